@@ -1,0 +1,1 @@
+"""What every picture is made of. Nothing here registers a picture."""

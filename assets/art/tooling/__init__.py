@@ -1,0 +1,1 @@
+"""Turns the registered pictures into PNG files."""
