@@ -3,7 +3,8 @@
 from sound import kit
 
 
-@kit.sound("Frying_Food", seconds=6, loop=True, level=-3)
+# The momos play it once only, and cook for up to 13.5 s.
+@kit.sound("Frying_Food", seconds=13.5, loop=True, level=-3)
 def frying(seconds):
     """A sizzle over rolling bubbles: it serves for deep oil and for boiling water."""
     return kit.mix(kit.sizzle(seconds), 0.2 * kit.bubbles(seconds, 40, 250, 1100))
@@ -13,9 +14,9 @@ def frying(seconds):
 def stir_frying(seconds):
     """A sizzle that flares each time the spatula scrapes through the wok."""
     strokes = 5
-    scrapes = [kit.mix(kit.whoosh(0.35, 900, 1700), 0.3 * kit.clink(kit.uniform(900, 1100))) for _ in range(strokes)]
+    scrapes = [kit.mix(kit.whoosh(0.35, 900, 1700), 0.6 * kit.clink(kit.uniform(900, 1100))) for _ in range(strokes)]
     flares = kit.fade(kit.sizzle(seconds) * kit.pulse(seconds, strokes, 0.5), 0.04, 0.15)
-    return kit.mix(flares, 0.2 * kit.series(seconds / strokes, scrapes))
+    return kit.mix(flares, 0.28 * kit.series(seconds / strokes, scrapes))
 
 
 @kit.sound("pour_dough", seconds=2.21, level=-2)
@@ -43,7 +44,7 @@ def crank(seconds):
     gears = kit.tone(95 + 30 * effort, (0.5, 1, 0.7, 0.5, 0.35, 0.25, 0.15)) * kit.wobble(seconds, 40, 0.4)
     rollers = kit.noise(seconds, 300, 1600)
     clacks = [kit.uniform(0.6, 1) * kit.knock(pitch, 0.05) for pitch in (880, 720) * (turns * teeth // 2)]
-    hum = kit.fade((0.09 * gears + 0.2 * rollers) * effort, 0.05, 0.08)
+    hum = kit.fade((0.06 * gears + 0.16 * rollers) * effort, 0.05, 0.08)
     return kit.mix(hum, kit.series(seconds / len(clacks), clacks))
 
 
@@ -77,7 +78,7 @@ def spoon_on_dish():
 def knife_cut():
     """The blade slices through, and meets the board."""
     board = kit.mix(kit.thud(170, 0.16), 0.9 * kit.knock(430, 0.12))
-    return kit.mix(0.5 * kit.crunch(0.12, 1800, 7000), kit.after(0.07, board))
+    return kit.mix(0.9 * kit.crunch(0.12, 1800, 7000), kit.after(0.07, board))
 
 
 @kit.sound("oven_turn_on", level=-2)

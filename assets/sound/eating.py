@@ -19,11 +19,11 @@ def munching(seconds):
     """A crisp bite, then chewing with a full mouth, ever softer."""
     bite = kit.mix(kit.crunch(0.24), 0.4 * kit.thud(190, 0.1))
     chews = [
-        kit.mix(crispness * kit.crunch(0.18, 500, 4500 * crispness), 0.15 * kit.squelch(0.18), 0.1 * hum(0.2, 300, 240))
+        kit.mix(crispness * kit.crunch(0.18, 500, 4500 * crispness), 0.1 * kit.squelch(0.18), 0.05 * hum(0.2, 300, 240))
         for crispness in (0.8, 0.7, 0.55, 0.45)
     ]
     interval = seconds / 6.5
-    return kit.series(interval, [bite, *chews, 0.14 * hum(1.5 * interval, 260, 350, 330, 250)])
+    return kit.series(interval, [bite, *chews, 0.09 * hum(1.5 * interval, 260, 350, 330, 250)])
 
 
 @kit.sound("drinkGlass", seconds=2.19)
@@ -31,6 +31,6 @@ def sipping(seconds):
     """A slurp, three swallows and a happy hum."""
     sip, sigh = 0.65, 0.5
     air = kit.whoosh(sip, 900, 1400, 2300) * kit.pulse(sip, 20, 0.75)
-    slurp = kit.mix(0.7 * air, 0.25 * kit.bubbles(sip * 0.8, 50, 700, 2000))
-    swallows = kit.series(0.31, [gulp(pitch) for pitch in (230, 260, 215)])
+    slurp = kit.mix(1.1 * air, 0.35 * kit.bubbles(sip * 0.8, 50, 700, 2000))
+    swallows = kit.series(0.31, [gulp(pitch) for pitch in (270, 300, 250)])
     return kit.mix(slurp, kit.after(sip, swallows), 0.22 * kit.after(seconds - sigh, hum(sigh, 270, 360, 320, 250)))

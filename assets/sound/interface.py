@@ -91,7 +91,7 @@ def level_chosen():
 @kit.sound("Sparkle68", seconds=0.9, level=-2)
 def sparkle(seconds):
     """A shower of tiny bells."""
-    return kit.room(kit.mix(kit.chime(kit.note("C7"), seconds), kit.twinkles(seconds * 0.7, rate=30)))
+    return kit.room(kit.mix(0.6 * kit.chime(kit.note("C7"), seconds), kit.twinkles(seconds * 0.7, rate=30)))
 
 
 @kit.sound("particle 1", level=-2)
@@ -111,4 +111,4 @@ def dish_finished():
         0.7 * kit.bass(kit.note("C3"), 2),
         0.4 * kit.twinkles(2.2),
     )
-    return kit.room(kit.mix(call, kit.after(8 * step, chord)), 0.8)
+    return kit.room(kit.mix(call, 0.6 * kit.after(8 * step, chord)), 0.8)

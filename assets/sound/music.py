@@ -94,4 +94,4 @@ def background_music(_seconds):
     chords = [chord for chord, _ in TUNE]
     strings = play(kit.pluck, [BROKEN_CHORDS[chord] for chord in chords], 1.3)
     bass = play(kit.bass, [BASS_LINES[chord] for chord in chords], 1.7)
-    return kit.mix(kit.room(kit.mix(melody(), 0.36 * strings, 0.09 * rhythm()), 1.3, wet=0.3), 0.55 * bass)
+    return kit.mix(kit.room(kit.mix(melody(), 0.36 * strings, 0.09 * rhythm()), 1.3, wet=0.3), 0.65 * bass)

@@ -37,9 +37,9 @@ def sauce_drop(seconds):
 @kit.sound("waterSplash")
 def splash():
     """A plunge, spray, and drops falling back."""
-    plunge = kit.mix(kit.bubble(210, 0.22, rise=2.6), 0.6 * kit.bubbles(0.2, 70, 400, 1400))
-    spray = kit.noise(0.7, 700, 6000) * kit.wobble(0.7, 50, 0.7) * kit.decay(0.7, attack=0.025)
-    return kit.mix(0.7 * plunge, 1.3 * spray, 0.25 * kit.after(0.18, kit.bubbles(0.35, 28, 900, 2800)))
+    plunge = kit.mix(kit.bubble(270, 0.22, rise=2.6), 0.6 * kit.bubbles(0.2, 70, 400, 1400))
+    spray = kit.noise(0.9, 700, 6000) * kit.wobble(0.9, 50, 0.7) * kit.decay(0.9, attack=0.025)
+    return kit.mix(0.55 * plunge, 1.5 * spray, 0.35 * kit.after(0.18, kit.bubbles(0.35, 28, 900, 2800)))
 
 
 @kit.sound("add_powder", seconds=1.04, level=-3)

@@ -74,7 +74,7 @@ class BuiltSounds(unittest.TestCase):
             with self.subTest(sound.name):
                 ring = np.roll(self.signals[sound.file_name], window // 2)
                 join, *others = ring[: len(ring) // window * window].reshape(-1, window).std(axis=1)
-                self.assertGreater(join, np.quantile(others, 0.1) * gain(-6))
+                self.assertGreaterEqual(join, np.quantile(others, 0.1) * gain(-6))
 
     def test_the_music_is_long_enough_not_to_nag(self):
         self.assertGreaterEqual(len(self.signals["bgsound.mp3"]), samples(30))

@@ -36,24 +36,26 @@ def whoosh(seconds, *pitches):
     return normalised(sum(layers) * swell(seconds, 0.4))
 
 
-def crackle(seconds, rate, low=1500, high=8000):
-    """About `rate` tiny snaps a second, most of them faint: hot fat, or falling grains. It loops."""
+def crackle(seconds, rate, low=1500, high=8000, snap=0.003):
+    """About `rate` snaps a second, each `snap` long and most of them faint: hot fat, or falling grains. It loops."""
     snaps = np.zeros(samples(seconds))
     count = max(1, round(seconds * rate))
-    snaps[np.random.randint(len(snaps), size=count)] = np.random.uniform(-1, 1, count) ** 3
-    ragged = sum(np.roll(snaps, lag) * np.random.randn() * np.exp(-lag / 25) for lag in range(64))
-    return normalised(bandpass(ragged, low, high))
+    snaps[np.random.randint(len(snaps), size=count)] = np.random.uniform(size=count) ** 4
+    envelope = np.convolve(snaps, decay(snap, attack=snap / 50), "same")
+    return normalised(bandpass(envelope * np.random.randn(len(snaps)), low, high))
 
 
 def sizzle(seconds):
     """Food in hot oil. It loops."""
     hiss = noise(seconds, 2500, 8000) * wobble(seconds, 14, 0.5)
-    return 0.2 * hiss + 0.6 * crackle(seconds, 600, 2000, 9000) + crackle(seconds, 35, 900, 5000)
+    return 0.13 * hiss + 0.6 * crackle(seconds, 500, 2000, 9000) + crackle(seconds, 30, 900, 5000, snap=0.015)
 
 
 def crunch(seconds=0.16, low=700, high=5500):
     """Something crisp gives way."""
-    return normalised((crackle(seconds, 900, low, high) + 0.15 * noise(seconds, low, high)) * swell(seconds, 0.08))
+    return normalised(
+        (crackle(seconds, 350, low, high, snap=0.01) + 0.1 * noise(seconds, low, high)) * swell(seconds, 0.08)
+    )
 
 
 def shake(seconds=0.14, low=3500, high=9000):

@@ -6,7 +6,7 @@ import wave
 
 import numpy as np
 
-from sound.kit.filters import equalise, high_response
+from sound.kit.filters import equalise, high_response, low_response
 from sound.kit.signals import RATE, fade, gain, normalised, samples
 
 # Playing the speech faster makes the speaker sound smaller as well as higher.
@@ -19,7 +19,7 @@ def voice(words, pitch=235, pace=0.85):
     speech, rate = _speak(
         words,
         int_f0_target_mean=pitch / SPEED_UP,
-        int_f0_target_stddev=pitch / 6,
+        int_f0_target_stddev=pitch / 4,
         duration_stretch=SPEED_UP / pace,
     )
     length = round(len(speech) * RATE / (rate * SPEED_UP))
@@ -38,5 +38,7 @@ def _speak(words, **settings):
 
 
 def _brighter(frequencies):
-    """Less boom, and clearer consonants."""
-    return high_response(frequencies, 170) * (1 + 1.5 * high_response(frequencies, 2200))
+    """Less boom and clearer consonants, without a sharp "s"."""
+    thinner = frequencies / np.hypot(frequencies, 700)
+    presence = 1 + 1.2 * high_response(frequencies, 2200)
+    return thinner * presence * low_response(frequencies, 5800)
