@@ -1,0 +1,19 @@
+#include "state/Sounds.h"
+
+#include "engine/Engine.h"
+
+namespace cookplay {
+
+EffectId play(std::string_view effect) { return engine().audio().playEffect(effect, Playing::Once); }
+
+EffectId playLooped(std::string_view effect) { return engine().audio().playEffect(effect, Playing::Looped); }
+
+void stopEffect(EffectId effect) { engine().audio().stopEffect(effect); }
+
+void stopAllEffects() { engine().audio().stopAllEffects(); }
+
+Action sound(std::string_view effect) {
+  return [name = std::string(effect)] { play(name); };
+}
+
+}  // namespace cookplay

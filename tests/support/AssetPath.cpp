@@ -1,0 +1,7 @@
+#include "support/AssetPath.h"
+
+namespace cookplay {
+
+std::string builtAssetsPath() { return COOKPLAY_ASSETS; }
+
+}  // namespace cookplay
