@@ -29,6 +29,7 @@ def element(tag, *children, **attributes):
 
 def _definition(tag, *children, **attributes):
     """A definition and the reference to it. It is named after its content, so fragments never clash."""
+    children = group(children)
     name = "d" + hashlib.sha256(element(tag, children, **attributes).encode()).hexdigest()[:12]
     return element(tag, children, id=name, **attributes), f"url(#{name})"
 
@@ -47,7 +48,8 @@ def mirror(*parts):
 
 def both_sides(*parts):
     """The parts and their mirror image."""
-    return group(parts, mirror(parts))
+    side = group(parts)
+    return side + mirror(side)
 
 
 def fade(opacity, *parts):
