@@ -21,4 +21,7 @@ struct Color {
 inline constexpr Color white{255, 255, 255};
 inline constexpr Color black{0, 0, 0};
 
+// Between two colours, by a progress from 0 to 1.
+Color mix(Color from, Color to, double progress);
+
 }  // namespace cookplay

@@ -2,14 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace cookplay {
-namespace {
-
-constexpr double radians(double degrees) { return degrees * std::numbers::pi / 180; }
-
-}  // namespace
 
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 

@@ -1,9 +1,13 @@
 // Points, sizes, rectangles and affine transforms. Everything is in design units with y up, unless a name says pixels.
 #pragma once
 
+#include <numbers>
 #include <optional>
 
 namespace cookplay {
+
+constexpr double radians(double inDegrees) { return inDegrees * std::numbers::pi / 180; }
+constexpr double degrees(double inRadians) { return inRadians * 180 / std::numbers::pi; }
 
 // A position, or the offset between two positions.
 struct Point {

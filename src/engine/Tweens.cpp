@@ -78,10 +78,6 @@ Pair mix(Pair from, Pair to, double t) {
   return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
 }
 
-std::uint8_t mixBytes(int from, int to, double t) {
-  return static_cast<std::uint8_t>(std::lround(std::lerp(from, to, t)));
-}
-
 // Leads a node along a path, shifted by whatever else has moved the node meanwhile.
 template <class Path>
 Applier following(const Node& traveller, Path path) {
@@ -141,16 +137,15 @@ Action rotateBy(Seconds duration, Rotation angle, Ease ease) {
 
 Action fadeTo(Seconds duration, int opacity) {
   return tweenFrom(duration, Ease::Linear, [opacity](Node& start) {
-    return [from = start.opacity(), opacity](Node& node, double t) { node.setOpacity(mixBytes(from, opacity, t)); };
+    return [from = start.opacity(), opacity](Node& node, double t) {
+      node.setOpacity(static_cast<int>(std::lround(std::lerp(from, opacity, t))));
+    };
   });
 }
 
 Action tintTo(Seconds duration, Color target) {
   return tweenFrom(duration, Ease::Linear, [target](Node& start) {
-    return [from = start.color(), target](Node& node, double t) {
-      node.setTint({mixBytes(from.red, target.red, t), mixBytes(from.green, target.green, t),
-                    mixBytes(from.blue, target.blue, t)});
-    };
+    return [from = start.color(), target](Node& node, double t) { node.setTint(mix(from, target, t)); };
   });
 }
 

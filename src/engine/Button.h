@@ -1,0 +1,28 @@
+// A picture that can be pressed. It swallows the touches that begin on it, unless it is hidden or clipped away there.
+//
+// In a scroll view it shares its touch with the view, and a drag that scrolls the view is no click.
+#pragma once
+
+#include "engine/Sprite.h"
+
+namespace cookplay {
+
+class Button : public Sprite {
+public:
+  using Sprite::Sprite;
+
+  // Any of these may be left empty. A press is followed by exactly one of a release and a cancel.
+  Closure onPress;
+  Closure onMove;
+  Closure onRelease;  // A click: the finger lifted on the button.
+  Closure onCancel;   // The finger lifted elsewhere, or it scrolled.
+
+  TouchClaim touchBegan(Point world) override;
+  void touchMoved(Point world) override;
+  void touchEnded(Point world) override;
+
+private:
+  bool isHitAt(Point world) const;
+};
+
+}  // namespace cookplay
