@@ -54,12 +54,15 @@ class Bowl:
             stroke(self.opening, width=FINE_LINE),
         )
 
+    def near_rim(self):
+        """The near half of the rim alone, for a vessel with a wall of its own."""
+        rim = solid(ellipse(0, 0, self.radius, self.rim_height), WHITE, depth=4)
+        near_half = box(0, self.radius, self.radius * 3, self.radius * 2)
+        return clip(near_half, cut_out(self.opening, rim), stroke(self.opening, width=FINE_LINE))
+
     def front(self):
         """The outside and the near half of the rim, which hide the lower part of the contents."""
-        rim = ellipse(0, 0, self.radius, self.rim_height)
-        near_half = box(0, self.radius, self.radius * 3, self.radius * 2)
-        near_rim = cut_out(self.opening, solid(rim, WHITE, depth=4)), stroke(self.opening, width=FINE_LINE)
-        return group(cut_out(rim, self._outside()), clip(near_half, near_rim))
+        return group(cut_out(ellipse(0, 0, self.radius, self.rim_height), self._outside()), self.near_rim())
 
     def inside(self, *contents):
         """Contents cut so that they may rise above the rim but never show through the wall."""
