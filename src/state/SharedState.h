@@ -34,7 +34,7 @@ struct SharedState {
   int WhichSauce = 0;  // The noodles' sauce, 1 to 4; 0 before a choice.
   CookingLiquid WhichItemSelect = CookingLiquid::None;
 
-  // Sound. The first four mirror the stored settings of the same names.
+  // Sound. The first four mirror the stored settings of the same names. Only Volumes.h writes the first five.
   bool isMusicOn = true;
   bool isSoundOn = true;
   float MusicSound = 0.2F;

@@ -16,6 +16,8 @@ void stopAllEffects();
 // `play` as a beat of a timeline.
 Action sound(std::string_view effect);
 
+inline constexpr std::string_view backgroundMusic = "bgsound.mp3";
+
 namespace sfx {
 
 inline constexpr std::string_view pick = "tap_menu.mp3";
