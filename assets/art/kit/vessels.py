@@ -85,7 +85,7 @@ class Bowl:
         return group(standing and self.shadow(), self.back(), self.inside(contents), self.front())
 
     def _outside(self):
-        wall, base = self.radius * 0.975, self.depth - self.radius * 0.06
+        wall, base = self.radius * 0.975, self.depth - 5 - self.radius * 0.04
         foot = self.radius * 0.42
         left = ("C", -wall, base * 0.58, -wall * 0.7, base * 0.88, -foot, base * 0.96)
         right = ("C", wall * 0.7, base * 0.88, wall, base * 0.58, wall, 0)

@@ -28,13 +28,15 @@ def _knob():
 def stove():
     """A table-top stove, alight: its flames show round the foot of the pot."""
     top = polygon([(-190, -76), (190, -76), (220, 112), (-220, 112)], 34)
-    flames = [place(_flame(), *on_ellipse(5, 12, 140, 62, turn), (90 - turn) * 0.4) for turn in range(6, 175, 14)]
+    flames = [
+        place(_flame(), *on_ellipse(5, -6, 140, 70, turn), (90 - turn) * 0.5, 1.15) for turn in range(12, 169, 13)
+    ]
     return group(
         shadow(10, 168, 232, 28),
         both_sides(solid(box(165, 166, 50, 28, 10), CHARCOAL, depth=4)),
         solid(box(0, 112, 432, 112, 26), TEAL, depth=10),
         solid(top, WHITE, depth=6),
-        solid(ellipse(5, 16, 168, 80), CHARCOAL, stroke(ellipse(5, 16, 154, 70), STEEL.deep, FINE_LINE)),
+        solid(ellipse(5, 10, 172, 82), CHARCOAL, stroke(ellipse(5, 10, 160, 73), STEEL.deep, FINE_LINE)),
         flames,
         (place(_knob(), x, 139) for x in (-70, 0, 70)),
         gloss("M-196 130h50", 6, 0.5),
@@ -68,7 +70,7 @@ def pot_water():
     surface = ellipse(0, 0, *WATER_RADII)
     ripples = stroke(arc(20, 0, 70, 24, 280, 400) + arc(-10, 2, 44, 15, 110, 230), GLOSS, 3, 0.55)
     return group(
-        fill(surface, WATER.base, 0.18),
+        fill(surface, WATER.light, 0.2),
         stroke(arc(0, 0, *WATER_RADII, 180, 360), WATER.light, 3),
         ripples,
         gloss_arc(0, 2, 114, 44),
@@ -79,4 +81,4 @@ def pot_water():
 @picture("Noodlesstove_In_Bowl.png", (250, 130))
 def noodles_in_pot():
     """The noodles, afloat."""
-    return place(heap(108, 47, BOILED, seed=4), -5, -8)
+    return place(heap(100, 42, BOILED, seed=4), -5, -6)

@@ -2,11 +2,11 @@
 
 from art.kit.canvas import from_screen, picture, pictures
 from art.kit.paint import FINE_LINE, LINE, drum, fill, flat, gloss, gloss_arc, shadow, solid, speckle, stroke, tube
-from art.kit.palette import CHARCOAL, DOUGH, OUTLINE, RED, STEEL, TEAL, WHITE, YELLOW
-from art.kit.shapes import arc, between, box, circle, ellipse, on_ellipse, path, polygon, star, wave
-from art.kit.svg import group, place
+from art.kit.palette import CHARCOAL, DOUGH, RED, STEEL, TEAL, WHITE, YELLOW
+from art.kit.shapes import arc, between, blob, box, circle, ellipse, on_ellipse, path, polygon, star, wave
+from art.kit.svg import cut_out, group, place
 from art.kit.vessels import Bowl, plate
-from art.noodles.strands import PITCH, RAW, STRAND, heap, strand
+from art.noodles.strands import PITCH, RAW, heap, outlined
 
 # Where the game centres the pictures that must meet, and the screen points at which they do.
 MACHINE_AT = (420, 450)
@@ -17,9 +17,9 @@ NOZZLE = (632, 452)
 PLATE_AT = (778, 345)
 
 # The hopper is drawn below the middle of its canvas, which keeps it and the dough clear of the panel's buttons.
-HOPPER = Bowl(radius=104, depth=100, tone=YELLOW, foreshortening=0.3)
+HOPPER = Bowl(radius=104, depth=100, tone=CHARCOAL, foreshortening=0.3)
 HOPPER_RIM_Y = 51
-DOUGH_Y = 82
+DOUGH_Y = 80
 
 CRANK_CANVAS = (170, 130)
 CRANK_PIVOT = (59.5, 10.4)  # The game's anchor, (0.85, 0.42).
@@ -82,18 +82,17 @@ def hopper_front():
     """The funnel and its collar. Its canvas is taller than the back's, to hide the dough however far that sinks."""
     funnel = path(arc(0, 0, 101, HOPPER.rim_height, 180, 0), "L56 88Q0 112 -56 88Z")
     dots = [fill(circle(*on_ellipse(0, 34, 84, 28, angle), 5.5), WHITE.base) for angle in range(30, 151, 24)]
-    return place(
-        [drum(0, 82, 62, 16, 16, STEEL), solid(funnel, YELLOW, dots, depth=10), HOPPER.near_rim()], 0, HOPPER_RIM_Y
-    )
+    wall = cut_out(ellipse(0, 0, HOPPER.radius, HOPPER.rim_height), solid(funnel, YELLOW, dots, depth=10))
+    return place([drum(0, 82, 62, 16, 16, STEEL), wall, HOPPER.near_rim()], 0, HOPPER_RIM_Y)
 
 
 @picture("Noodles_Roll.png", (140, 280))
 def dough_roll():
-    """A roll of dough on end. It lies below the middle of its canvas, so that shrinking slows its sinking."""
-    spiral = stroke("M2 -32q-14 -2 -8 -7q14 -6 28 3q4 12 -24 13q-36 -2 -32 -14", DOUGH.deep, FINE_LINE)
-    dusting = speckle(WHITE.base, 2.2, 14, 0, 10, 44, 22)
-    roll = drum(0, -32, 56, 20, 58, DOUGH, dusting, stroke("M24 -12q5 28 0 60", DOUGH.deep, FINE_LINE), taper=0.92)
-    return place([roll, spiral, gloss("M-42 -6v22")], 0, DOUGH_Y)
+    """A plump roll of dough. It lies below the middle of its canvas, so that shrinking slows its sinking."""
+    creases = stroke("M-20 -18q18 -14 40 -4M8 4q16 -8 32 2", DOUGH.shade)
+    dusting = speckle(WHITE.base, 2.2, 12, 2, -36, 30, 10)
+    roll = solid(blob(0, -2, 64, 50, seed=4, wobble=0.05), DOUGH, creases, dusting, depth=10)
+    return place([roll, gloss_arc(0, -2, 48, 36, 6, 0.9)], 0, DOUGH_Y)
 
 
 @picture("noddles_rollerpart.png", CRANK_CANVAS)
@@ -122,7 +121,7 @@ def _falling_noodles(portion, landing):
         end = (landing[0] - 34 - lane * PITCH, landing[1])
         leaving = path("M", x + 4, y + lane * PITCH, "Q", bend[0] - 10, y + lane * PITCH - 4, bend)
         courses.append(leaving + wave(bend, end, 3 if portion % 2 else -3, 2).replace("M", "L"))
-    return group(stroke("".join(courses), OUTLINE, STRAND + 7), (strand(course, RAW) for course in courses))
+    return outlined(courses, RAW)
 
 
 @pictures("noddles_plate_ani_{}.png", (290, 230), range(1, PORTIONS + 1))

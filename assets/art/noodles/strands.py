@@ -4,18 +4,19 @@ import random
 from typing import NamedTuple
 
 from art.kit.paint import fill, scatter, spots, stroke, tube
-from art.kit.palette import DOUGH, GREEN, HERB, OUTLINE, RED, SOY, WHITE, YELLOW, Tone
-from art.kit.shapes import arc, ellipse, lens
-from art.kit.svg import group, place
+from art.kit.palette import GREEN, HERB, OUTLINE, RED, SOY, WHITE, YELLOW, Tone, mix
+from art.kit.shapes import arc, ellipse, lens, wave
+from art.kit.svg import clip, group, place
 from art.shared import ingredients
 
 STRAND = 8  # The thickness of a noodle.
 STRAND_LINE = 1.6
 PITCH = STRAND + STRAND_LINE  # The distance between noodles that lie side by side.
-LOOP_AREA = 400  # A heap has one loop for this much of the product of its radii.
+LOOP_AREA = 480  # A heap has one loop for this much of the product of its radii.
 
-RAW = DOUGH
-BOILED = Tone("#ffe183", "#f7c552")
+RAW = Tone("#ffe9ad", "#f7cf7e")
+BOILED = Tone("#ffdc70", "#f9be45")
+CREASE = "#a8541c"  # Warms the lines between noodles, which the outline's brown would make muddy.
 
 
 class Sauce(NamedTuple):
@@ -32,16 +33,16 @@ HERB_FLAKE = fill(lens(10, 5), HERB.shade)
 CHILLI_FLAKE = fill(lens(8, 5), RED.shade)
 
 SAUCES = {
-    1: Sauce(RED, Tone("#ff9558", "#ec6840"), ingredients.tomato_slice(), HERB_FLAKE),
-    2: Sauce(SOY, Tone("#dea25e", "#bb7a3e"), ingredients.mushroom_slice(), SESAME_SEED),
-    3: Sauce(GREEN, Tone("#c3de6a", "#96c04a"), place(ingredients.herb_leaf(), scale=1.4), HERB_FLAKE),
-    4: Sauce(YELLOW, Tone("#ffc93f", "#f2a02b"), place(ingredients.corn_cob(), turn=-25, scale=0.5), CHILLI_FLAKE),
+    1: Sauce(RED, Tone("#ffab52", "#f7803a"), ingredients.tomato_slice(), HERB_FLAKE),
+    2: Sauce(SOY, Tone("#eeb05a", "#d48a38"), ingredients.mushroom_slice(), SESAME_SEED),
+    3: Sauce(GREEN, Tone("#dfe56e", "#b3cc4c"), place(ingredients.herb_leaf(), scale=1.4), HERB_FLAKE),
+    4: Sauce(YELLOW, Tone("#ffcf40", "#f7a928"), place(ingredients.corn_cob(), turn=-25, scale=0.5), CHILLI_FLAKE),
 }
 
 
 def strand(shape, tone):
     """One noodle along an open shape."""
-    return tube(shape, tone, STRAND, STRAND_LINE, tone.deep)
+    return tube(shape, tone, STRAND, STRAND_LINE, mix(tone.shade, CREASE, 0.7))
 
 
 def _loop(x, y, radius, start, end, flatness=0.72):
@@ -53,24 +54,40 @@ def _courses(radius_x, radius_y, seed):
     """The course of every noodle of a heap, from the lowest to the topmost: coils round its foot, then loops."""
     chance = random.Random(seed)
     courses = []
-    for start in (190, 280, 120, -30, 75, 10, 50):
+    for start in (190, 280, 235, 120, -30):
         size = chance.uniform(0.9, 1)
         courses += _loop(chance.uniform(-5, 5), 0, radius_x * size, start, start + 85, radius_y / radius_x)
     count = max(2, round(radius_x * radius_y / LOOP_AREA))
-    for x, y in spots(count, 0, -radius_y * 0.06, radius_x - 42, max(4, radius_y - 30), seed):
-        start = chance.uniform(130, 215) if y < radius_y * 0.35 else chance.uniform(-50, 10)
-        courses += _loop(x, y, chance.uniform(36, 46), start, start + chance.uniform(180, 230))
+    for x, y in spots(count, 0, 0, radius_x - 44, max(4, radius_y - 26), seed):
+        start = chance.uniform(140, 220)
+        courses += _loop(x, y, chance.uniform(38, 50), start, start + chance.uniform(160, 200))
+    # The near coils come last, so that the ends of the loops are tucked in behind them.
+    for start, size in ((105, 0.9), (5, 0.92), (55, 0.97)):
+        courses += _loop(0, 0, radius_x * size, start, start + 72, radius_y / radius_x)
     return courses
 
 
-def heap(radius_x, radius_y, tone, seed=1):
-    """A nest of noodles about the origin, with one outline round the whole of it."""
-    courses = _courses(radius_x, radius_y, seed)
+def _bed(radius_x, radius_y, tone):
+    """The noodles deep in a heap, which show in the shade between its loops."""
+    rows = range(-round(radius_y), round(radius_y), round(PITCH))
+    deep = mix(tone, CREASE, 0.15)
+    lying = [strand(wave((-radius_x, y), (radius_x, y), 4, round(radius_x / 18)), deep) for y in rows]
+    floor = ellipse(0, 0, radius_x * 0.88, radius_y * 0.88)
+    return clip(floor, fill(floor, deep.shade), lying)
+
+
+def outlined(courses, tone, under=None):
+    """Noodles along these courses, the later on top, with one outline round them all and a fragment under them."""
     return group(
         stroke("".join(courses), OUTLINE, STRAND + 7),
-        fill(ellipse(0, 0, radius_x * 0.88, radius_y * 0.88), tone.darker(0.22).shade),
-        (strand(course, tone.paler(0.18) if index % 3 == 1 else tone) for index, course in enumerate(courses)),
+        under,
+        (strand(course, tone.paler(0.15) if index % 3 == 1 else tone) for index, course in enumerate(courses)),
     )
+
+
+def heap(radius_x, radius_y, tone, seed=1):
+    """A nest of noodles about the origin."""
+    return outlined(_courses(radius_x, radius_y, seed), tone, _bed(radius_x, radius_y, tone))
 
 
 def flecks(sauce, count, radius_x, radius_y):

@@ -2,11 +2,11 @@
 
 from art.kit.canvas import picture, pictures
 from art.kit.paint import fill, scatter, shadow, solid, stroke
-from art.kit.palette import BLUE, OUTLINE, RED, WHITE, WOOD, YELLOW, mix
+from art.kit.palette import BLUE, DOUGH, RED, WHITE, WOOD, YELLOW
 from art.kit.shapes import box, ellipse, path, polygon, wave
 from art.kit.svg import group, place
 from art.noodles.serving import sauced_noodles, serving_plate
-from art.noodles.strands import PITCH, SAUCES, STRAND, flecks, strand
+from art.noodles.strands import PITCH, SAUCES, flecks, outlined
 from art.shared import ingredients
 
 # Each is about 76 units across. The panel lists them from the last down, so the first is at the bottom.
@@ -29,7 +29,7 @@ STICKS_TIP = (-90, -32)  # Under the finger, and at the mouth for the bite.
 def topping_panel():
     """A tall wooden tray. Its frame is thin, because the list scrolls almost to the edge."""
     width, height = PANEL_CANVAS
-    lining = mix(WOOD, WHITE, 0.72)
+    lining = DOUGH.paler(0.3)
     return group(
         solid(box(0, 0, width - 4, height - 4, 26), WOOD, depth=4),
         solid(box(0, -1, width - 28, height - 20, 18), lining, depth=-5, line=2, ink=WOOD.deep),
@@ -83,7 +83,7 @@ def noodles_in_chopsticks(sauce):
         x, top = (lane - 2) * PITCH, -14 + lane * 3
         over = path("M", x + 12, top + 10, "C", x + 12, top - 14, x - 2, top - 14, x - 2, top + 14)
         courses.append(over + wave((x - 2, top + 14), (x - 4, length), 2.5, 3).replace("M", "L"))
-    noodles = stroke("".join(courses), OUTLINE, STRAND + 7), [strand(each, sauce.noodles) for each in courses[::-1]]
+    noodles = outlined(courses[::-1], sauce.noodles)
     return in_chopsticks([noodles, place(flecks(sauce, 7, 18, 36), -4, 36)], gap=14)
 
 
