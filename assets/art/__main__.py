@@ -13,7 +13,7 @@ def parse_arguments():
     """The command line: either a folder to render into or a sheet to write."""
     parser = argparse.ArgumentParser(prog="python3 -m art", description=__doc__)
     task = parser.add_mutually_exclusive_group(required=True)
-    task.add_argument("--out", type=Path, metavar="DIR", help="the folder for the PNG files; others in it are removed")
+    task.add_argument("--out", type=Path, metavar="DIR", help="the folder for the PNG files")
     task.add_argument("--sheet", type=Path, metavar="FILE", help="write a contact sheet to this PNG file")
     parser.add_argument("--pixels-per-unit", type=int, default=2, help="pixels for each design unit (default: 2)")
     parser.add_argument("patterns", nargs="*", default=["*"], help="shell patterns of the names on the sheet")

@@ -17,7 +17,7 @@ BOWL_CANVAS = (180, 156)
 SAUCE_BOWL = Bowl(radius=82, depth=88, tone=BLUE, foreshortening=0.55)
 BOWL_RIM_Y = -22
 
-POUR_CANVAS = (360, 260)
+POUR_CANVAS = (410, 260)
 POUR_FRAMES = 3
 BOWL_LIP = (-56, -10)  # Of the tipped bowl, on the pour's canvas.
 

@@ -44,8 +44,9 @@ def read_digests(file):
 
 
 def render_changed(pictures, folder, pixels_per_unit):
-    """Makes `folder` hold exactly these pictures, and returns the names of those that had to be rendered.
+    """Brings the pictures in `folder` up to date, and returns the names of those that had to be rendered.
 
+    Pictures of an earlier run that nothing draws any more are removed; files that others put there are left alone.
     The record of what was rendered lies beside the folder, so that the folder can be shipped as it is.
     """
     folder = folder.resolve()
@@ -54,14 +55,12 @@ def render_changed(pictures, folder, pixels_per_unit):
     sources = {each.name: document(each.draw(), each.size, pixels_per_unit) for each in pictures}
     digests = {name: hashlib.sha256(svg.encode()).hexdigest() for name, svg in sources.items()}
     known = read_digests(record)
-    current = {name: digest for name, digest in digests.items() if known.get(name) == digest}
-    stale = [name for name in sources if name not in current or not (folder / name).exists()]
+    stale = [name for name in sources if known.get(name) != digests[name] or not (folder / name).exists()]
 
-    for file in folder.glob("*.png"):
-        if file.name not in sources:
-            file.unlink()
+    for name in known.keys() - sources.keys():
+        (folder / name).unlink(missing_ok=True)
     # Recorded before and after, so that an interrupted run never leaves a file vouched for by an older digest.
-    record.write_text(json.dumps(current))
+    record.write_text(json.dumps(digests | dict.fromkeys(stale)))
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(lambda name: rasterise(sources[name], folder / name), stale))
     record.write_text(json.dumps(digests))
