@@ -17,6 +17,11 @@ def path(*words):
     )
 
 
+def sine(angle):
+    """The sine of an angle in degrees, for anything that swings or ripples."""
+    return math.sin(math.radians(angle))
+
+
 def on_ellipse(x, y, radius_x, radius_y, angle):
     """The point of an ellipse at an angle: 0 is right, 90 is down (the front), 270 is up (the back)."""
     return x + radius_x * math.cos(math.radians(angle)), y + radius_y * math.sin(math.radians(angle))
@@ -24,8 +29,8 @@ def on_ellipse(x, y, radius_x, radius_y, angle):
 
 def turned(point, angle):
     """Where a point goes when its picture is turned clockwise about the origin; a negative angle undoes that."""
-    cosine, sine = math.cos(math.radians(angle)), math.sin(math.radians(angle))
-    return point[0] * cosine - point[1] * sine, point[0] * sine + point[1] * cosine
+    along, across = sine(angle + 90), sine(angle)
+    return point[0] * along - point[1] * across, point[0] * across + point[1] * along
 
 
 def between(start, end, amount):

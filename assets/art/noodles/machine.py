@@ -118,7 +118,7 @@ def _falling_noodles(portion, landing):
     courses = []
     for lane in range(-2, 3):
         bend = (x + 78 - lane * PITCH, y + 34 + lane * 3)
-        end = (landing[0] - 34 - lane * PITCH, landing[1])
+        end = (max(bend[0] + 6, landing[0] - 34 - lane * PITCH), landing[1] - 8)
         leaving = path("M", x + 4, y + lane * PITCH, "Q", bend[0] - 10, y + lane * PITCH - 4, bend)
         courses.append(leaving + wave(bend, end, 3 if portion % 2 else -3, 2).replace("M", "L"))
     return outlined(courses, RAW)

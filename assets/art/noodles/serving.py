@@ -1,11 +1,9 @@
 """The serving plate, the four sauces, and the noodles before and after one is poured on."""
 
-import math
-
 from art.kit.canvas import picture, pictures
 from art.kit.paint import FINE_LINE, gloss, gloss_arc, shadow, solid
 from art.kit.palette import BLUE, RED
-from art.kit.shapes import curve, on_ellipse
+from art.kit.shapes import curve, on_ellipse, sine
 from art.kit.svg import group, place
 from art.kit.vessels import Bowl, plate
 from art.noodles.strands import BOILED, SAUCES, flecks, heap
@@ -32,16 +30,12 @@ def _serving(tone):
     return group(shadow(2, 14, NOODLES_RADII[0] + 6, NOODLES_RADII[1]), place(heap(*NOODLES_RADII, tone), -4, -2))
 
 
-def _sine(degrees):
-    return math.sin(math.radians(degrees))
-
-
 def _puddle(sauce, radius):
     """Sauce that lies on the noodles, about the origin."""
     height = radius * 0.52
-    reaches = {turn: 1 + 0.1 * _sine(7 * turn) + 0.06 * _sine(3 * turn) for turn in range(0, 360, 6)}
+    reaches = {turn: 1 + 0.1 * sine(7 * turn) + 0.06 * sine(3 * turn) for turn in range(0, 360, 6)}
     outline = curve([on_ellipse(0, 0, radius * r, height * r, turn) for turn, r in reaches.items()], closed=True)
-    pool = solid(outline, sauce.tone, flecks(sauce, 7, radius * 0.7, height * 0.7), line=2.5, ink=sauce.tone.deep)
+    pool = solid(outline, sauce.tone, flecks(sauce, 7, radius * 0.7, height * 0.7), line=2.5)
     return group(pool, gloss_arc(0, 0, radius * 0.6, height * 0.55, 4))
 
 
@@ -74,7 +68,7 @@ def sauce_in_bowl(sauce):
 def pouring_sauce(frame, sauce):
     """A ribbon of sauce from the bowl's lip to a puddle that grows with each frame."""
     ribbon = "M2 -44C-6 -18 -32 -8 -38 30Q-41 50 -48 68Q-26 78 -6 68Q-14 48 -10 30C-6 10 14 4 40 -8Q34 -38 2 -44Z"
-    stream = solid(ribbon, sauce.tone, depth=5, line=FINE_LINE, ink=sauce.tone.deep), gloss("M-12 -2q-13 12 -16 34", 4)
+    stream = solid(ribbon, sauce.tone, depth=5, line=FINE_LINE), gloss("M-12 -2q-13 12 -16 34", 4)
     return place([place(_puddle(sauce, 26 + 24 * frame), -32, 68), stream], *BOWL_LIP)
 
 

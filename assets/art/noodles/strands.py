@@ -5,7 +5,7 @@ from typing import NamedTuple
 
 from art.kit.paint import fill, scatter, spots, stroke, tube
 from art.kit.palette import GREEN, HERB, OUTLINE, RED, SOY, WHITE, YELLOW, Tone, mix
-from art.kit.shapes import arc, ellipse, lens, wave
+from art.kit.shapes import arc, curve, ellipse, lens, on_ellipse, sine, wave
 from art.kit.svg import clip, group, place
 from art.shared import ingredients
 
@@ -45,26 +45,34 @@ def strand(shape, tone):
     return tube(shape, tone, STRAND, STRAND_LINE, mix(tone.shade, CREASE, 0.7))
 
 
-def _loop(x, y, radius, start, end, flatness=0.72):
-    """The courses of three noodles that bend side by side."""
-    return [arc(x, y, radius - lane * PITCH, radius * flatness - lane * PITCH, start, end) for lane in range(3)]
+def _loop(x, y, radius, start, end):
+    """The courses of three noodles that arch side by side."""
+    return [arc(x, y, radius - lane * PITCH, radius * 0.72 - lane * PITCH, start, end) for lane in range(3)]
+
+
+def _coil(radius_x, radius_y, start, end):
+    """The courses of two noodles that meander along the foot of a heap, and turn into it at either end."""
+    turns = range(start, end + 1, 5)
+    bends = max(4, round(radius_x / 20))
+
+    def point(turn, lane):
+        tucked = max(0, 1 - min(turn - start, end - turn) / 22) ** 2
+        inset = lane * PITCH + radius_y * (0.05 + 0.05 * sine(turn * bends + start) + 0.16 * tucked)
+        return on_ellipse(0, 0, radius_x - inset, radius_y - inset, turn)
+
+    return [curve(point(turn, lane) for turn in turns) for lane in (1, 0)]
 
 
 def _courses(radius_x, radius_y, seed):
-    """The course of every noodle of a heap, from the lowest to the topmost: coils round its foot, then loops."""
+    """The course of every noodle of a heap, from the lowest to the topmost."""
     chance = random.Random(seed)
-    courses = []
-    for start in (190, 280, 235, 120, -30):
-        size = chance.uniform(0.9, 1)
-        courses += _loop(chance.uniform(-5, 5), 0, radius_x * size, start, start + 85, radius_y / radius_x)
+    courses = _coil(radius_x, radius_y, 140, 400) + _coil(radius_x - 12, radius_y - 12, -20, 200)
     count = max(2, round(radius_x * radius_y / LOOP_AREA))
     for x, y in spots(count, 0, 0, radius_x - 44, max(4, radius_y - 26), seed):
         start = chance.uniform(140, 220)
         courses += _loop(x, y, chance.uniform(38, 50), start, start + chance.uniform(160, 200))
     # The near coils come last, so that the ends of the loops are tucked in behind them.
-    for start, size in ((105, 0.9), (5, 0.92), (55, 0.97)):
-        courses += _loop(0, 0, radius_x * size, start, start + 72, radius_y / radius_x)
-    return courses
+    return courses + _coil(radius_x, radius_y, 70, 200) + _coil(radius_x, radius_y, -20, 115)
 
 
 def _bed(radius_x, radius_y, tone):
