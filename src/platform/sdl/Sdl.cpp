@@ -2,6 +2,11 @@
 
 namespace cookplay {
 
+std::string environment(const char* name) {
+  const char* const value = SDL_getenv(name);
+  return value ? value : "";
+}
+
 SdlSubsystem::SdlSubsystem(Uint32 subsystem, const char* videoDriver) : subsystem(subsystem) {
   // Signals belong to whoever hosts the game.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -28,6 +28,9 @@ public:
   explicit SdlError(const std::string& problem) : std::runtime_error(problem + ": " + SDL_GetError()) {}
 };
 
+// Empty for a variable that is not set.
+std::string environment(const char* name);
+
 // Keeps one of SDL's subsystems running for as long as it lives, if it starts.
 class SdlSubsystem {
 public:

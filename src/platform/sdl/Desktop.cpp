@@ -1,0 +1,82 @@
+#include "platform/sdl/Desktop.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/FileStorage.h"
+#include "platform/sdl/ConsoleLog.h"
+#include "platform/sdl/DesktopInput.h"
+#include "platform/sdl/DesktopSystem.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace cookplay {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// While the window is minimised this waits, without waking, until it is restored or closed.
+void handleEvents(Engine& engine, DesktopInput& input, const DesktopWindow& window) {
+  SDL_Event event;
+  while (!engine.isQuitting() && (input.isMinimised() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+    input.handle(event, window.size());
+  }
+}
+
+void runFrames(Engine& engine, Application& application, DesktopWindow& window) {
+  DesktopInput input(engine, application);
+  DrawList list;
+  Clock::time_point lastFrame = Clock::now();
+  Clock::time_point due = lastFrame;
+  while (true) {
+    handleEvents(engine, input, window);
+    const Clock::time_point now = Clock::now();
+    if (!engine.isQuitting()) engine.runFrame(now - std::exchange(lastFrame, now));
+    if (engine.isQuitting()) return;
+    engine.draw(list);
+    window.show(list);
+
+    // Counted from when the frame was due, so that oversleeping does not add up; but a late frame is not made up for.
+    due = std::max(due + std::chrono::duration_cast<Clock::duration>(engine.frameInterval()), Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void run(const std::string& assetsPath, JavaCalls& java, const std::function<std::unique_ptr<Application>()>& makeApp,
+         Log& log) {
+  if (std::error_code unreadable; !std::filesystem::is_directory(assetsPath, unreadable)) {
+    throw std::runtime_error("no asset folder at \"" + assetsPath + "\"");
+  }
+  AssetFolder assets(assetsPath, log);
+  DesktopWindow window(assets);
+  SdlAudio audio(assets, log);
+  DesktopSystem system(log);
+  FileStorage storage(system.writablePath() + "/settings.xml", log);
+  Engine engine({log, assets, window, audio, audio, storage, java, system, system}, std::random_device()());
+
+  const std::unique_ptr<Application> application = makeApp();
+  window.wishFor(application->surfaceAttributes());
+  if (!application->launch()) throw std::runtime_error("the game could not be launched");
+  runFrames(engine, *application, window);
+}
+
+}  // namespace
+
+int runDesktop(const std::string& assetsPath, JavaCalls& java,
+               const std::function<std::unique_ptr<Application>()>& makeApp) {
+  ConsoleLog log;
+  try {
+    run(assetsPath, java, makeApp, log);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& failure) {
+    log.error(failure.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace cookplay

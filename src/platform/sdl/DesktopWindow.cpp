@@ -1,0 +1,85 @@
+#include "platform/sdl/DesktopWindow.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace cookplay {
+namespace {
+
+constexpr Size preferredSize{1024, 768};
+constexpr int smallestWidth = 320;
+constexpr int smallestHeight = 240;
+
+// Left to itself, SDL ends up with a window that nobody can see. That is only for those who ask for it.
+std::string videoDrivers() {
+  if (const std::string asked = environment("SDL_VIDEODRIVER"); !asked.empty()) return asked;
+  const bool hasX11 = !environment("DISPLAY").empty();
+  if (!environment("WAYLAND_DISPLAY").empty()) return hasX11 ? "x11,wayland" : "wayland";
+  if (hasX11) return "x11";
+  SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+  throw SdlError("no display");
+}
+
+void askFor(const SurfaceAttributes& attributes) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.multisamples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples);
+}
+
+// Smaller than the preferred size only on a screen that has no room for it.
+WindowHandle createWindow(const std::string& title, const SurfaceAttributes& attributes) {
+  askFor(attributes);
+  double scale = 1;
+  if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
+    scale = std::min({scale, room.w / preferredSize.width, room.h / preferredSize.height});
+  }
+  return WindowHandle(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(preferredSize.width * scale),
+                                       static_cast<int>(preferredSize.height * scale),
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(AssetFolder& assets) : assets(assets), video(SDL_INIT_VIDEO, videoDrivers().c_str()) {
+  if (!video.isRunning()) throw SdlError("no display");
+  // The click that brings the window to the front is a touch like any other, and a drag may end outside the window.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+void DesktopWindow::open(std::string_view title) {
+  if (isOpen()) return;
+  window = createWindow(std::string(title), wishes);
+  if (!window) window = createWindow(std::string(title), {});
+  if (!window) throw SdlError("cannot open a window");
+  SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
+  SDL_StopTextInput();
+  renderer.emplace(*window, assets);
+  SDL_GL_SetSwapInterval(1);  // No tearing, where the display can see to that.
+}
+
+bool DesktopWindow::savePicture(const DrawList& list, const std::string& path) {
+  std::error_code savingWillFail;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), savingWillFail);
+  return isOpen() && renderer->savePicture(list, list.designSize, path);
+}
+
+Size DesktopWindow::size() const {
+  int width = 1;
+  int height = 1;
+  if (window) SDL_GetWindowSize(window.get(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void DesktopWindow::show(const DrawList& list) {
+  if (isOpen()) renderer->show(list);
+}
+
+}  // namespace cookplay

@@ -1,0 +1,58 @@
+#include "platform/sdl/SdlAudio.h"
+
+namespace cookplay {
+namespace {
+
+constexpr int effectChannels = 24;
+constexpr int clipChannels = 8;
+
+}  // namespace
+
+SdlAudio::SdlAudio(AssetFolder& assets, Log& log)
+    : assets(assets),
+      device(effectChannels + clipChannels, log),
+      effects(0, device.isOpen() ? effectChannels : 0),
+      clips(effectChannels, device.isOpen() ? clipChannels : 0) {}
+
+void SdlAudio::playMusic(std::string_view name) {
+  musicStarted = true;
+  music.reset();
+  const auto path = assets.find(name);
+  if (!path || !device.isOpen()) return;
+  music.reset(Mix_LoadMUS(path->c_str()));
+  if (!music || Mix_PlayMusic(music.get(), mixerLoops(Playing::Looped)) != 0) assets.report(name, "is damaged");
+}
+
+void SdlAudio::resumeMusic() {
+  if (music) Mix_ResumeMusic();
+}
+
+void SdlAudio::setMusicVolume(double volume) {
+  const std::scoped_lock lock(volumeMutex);
+  if (device.isOpen()) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+EffectId SdlAudio::playEffect(std::string_view name, Playing playing) {
+  Mix_Chunk* const sound = soundNamed(name);
+  return sound ? effects.play(*sound, playing) : EffectId::None;
+}
+
+void SdlAudio::setEffectsVolume(double volume) {
+  const std::scoped_lock lock(volumeMutex);
+  effects.setVolume(volume);
+}
+
+void SdlAudio::play(std::string_view name, double volume) {
+  if (Mix_Chunk* const sound = soundNamed(name)) clips.play(*sound, Playing::Once, volume);
+}
+
+Mix_Chunk* SdlAudio::soundNamed(std::string_view name) {
+  const auto [entry, isNew] = sounds.try_emplace(std::string(name));
+  if (const auto path = isNew ? assets.find(name) : std::nullopt; path && device.isOpen()) {
+    entry->second.reset(Mix_LoadWAV(path->c_str()));
+    if (!entry->second) assets.report(name, "is damaged");
+  }
+  return entry->second.get();
+}
+
+}  // namespace cookplay
