@@ -93,7 +93,7 @@ class Building(unittest.TestCase):
             self.assertEqual(build([kept], folder), [])
             self.assertCountEqual(os.listdir(folder), [kept.file_name, "picture.png"])
 
-            Path(scratch, "assets-sounds.json").write_text(f'{{"{kept.file_name}": "an older source"}}')
+            Path(scratch, "assets.mp3.json").write_text(f'{{"{kept.file_name}": "an older source"}}')
             self.assertEqual(build([kept], folder), [kept])
             self.assertEqual((folder / kept.file_name).read_bytes(), first)
 

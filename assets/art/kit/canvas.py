@@ -8,6 +8,7 @@ from functools import partial
 from typing import NamedTuple
 
 from art.kit.svg import place
+from pipeline import Registry
 
 SCREEN = (1024, 768)
 
@@ -20,12 +21,7 @@ class Picture(NamedTuple):
     draw: Callable[[], str]
 
 
-_registry = {}
-
-
-def registered_pictures():
-    """Every picture registered so far, in the order of registration."""
-    return list(_registry.values())
+PICTURES = Registry(".png")
 
 
 def picture(name, size, *arguments, **keywords):
@@ -33,15 +29,11 @@ def picture(name, size, *arguments, **keywords):
 
     The function is returned unchanged, so decorators stack and other drawings can call it.
     """
-    if not name.endswith(".png") or "/" in name:
-        raise ValueError(f"{name}: a picture's name is a plain file name that ends in .png")
     if not all(isinstance(length, int) and length > 0 for length in size):
         raise ValueError(f"{name}: the size {size} is not in whole design units")
 
     def register(draw):
-        if name in _registry:
-            raise ValueError(f"{name} is registered twice: by {_registry[name].draw.func.__module__} already")
-        _registry[name] = Picture(name, size, partial(draw, *arguments, **keywords))
+        PICTURES.add(name, Picture(name, size, partial(draw, *arguments, **keywords)))
         return draw
 
     return register

@@ -6,11 +6,12 @@ from typing import Callable
 
 import numpy as np
 
+from pipeline import Registry
 from sound.kit.mastering import master_loop, master_once
 
 STANDARD_LOUDNESS = -19
 
-SOUNDS = {}
+SOUNDS = Registry(".mp3")
 
 
 @dataclass(frozen=True)
@@ -45,11 +46,10 @@ def sound(name, seconds=None, loop=False, level=0):
     """
 
     def register(recipe):
-        if name in SOUNDS:
-            raise ValueError(f'"{name}" is registered by both {SOUNDS[name].recipe.__module__} and {recipe.__module__}')
         if loop and not seconds:
             raise ValueError(f'the loop "{name}" needs a length')
-        SOUNDS[name] = Sound(name, recipe, seconds, loop, level)
+        definition = Sound(name, recipe, seconds, loop, level)
+        SOUNDS.add(definition.file_name, definition)
         return recipe
 
     return register
