@@ -14,20 +14,24 @@
 
 namespace cookplay {
 
+// At half detail, each pixel is the mean of four.
+enum class Detail { Half, Full };
+
 struct Bitmap {
   static constexpr Uint32 format = SDL_PIXELFORMAT_ARGB8888;
 
   // Nothing if the file is damaged.
-  static std::optional<Bitmap> load(const std::string& pngPath);
+  static std::optional<Bitmap> load(const std::string& pngPath, Detail detail);
   // Nothing for a null surface.
-  static std::optional<Bitmap> from(SurfaceHandle surface);
+  static std::optional<Bitmap> from(SurfaceHandle surface, Detail detail);
 
-  Size wholeSize;  // In pixels, with the margins.
-  Rect part;       // What is left without them, in fractions of the whole from its lower left. May be empty.
+  Size wholeSize;  // Of the source, in its pixels.
+  Rect part;       // What is left without the margins, in fractions of the whole from its lower left. May be empty.
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;  // Row by row from the top.
   bool isOpaque = false;
+  Detail detail = Detail::Full;
 };
 
 }  // namespace cookplay

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <map>
@@ -38,6 +39,12 @@ Transform toFractionsOf(const Rect& rect) {
 }
 
 SDL_FPoint toSdl(Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+
+// SDL refuses a quad that reaches beyond its texture by so much as a rounding error.
+Point withinTexture(Point point) { return {std::clamp(point.x, 0.0, 1.0), std::clamp(point.y, 0.0, 1.0)}; }
+
+// Null until the picture is first drawn.
+const SdlTexture* textureOf(const Picture& picture) { return static_cast<const SdlTexture*>(picture.texture.get()); }
 
 int rounded(double pixels) { return static_cast<int>(std::lround(pixels)); }
 
@@ -80,15 +87,31 @@ bool Renderer::savePicture(const DrawList& list, Size pixels, const std::string&
   return copied && IMG_SavePNG(copy.get(), path.c_str()) == 0;
 }
 
+// The art has detail to spare for large windows. In a small one, half of it takes a quarter of the memory, is quicker
+// to draw, and does not shimmer.
+Detail Renderer::detailFor(const Quad& quad) const {
+  constexpr double mostPixelsPerUnitAtHalf = 1.25;
+  const auto pixelsAlong = [&](Point corner) {
+    return distance(designToPixels.apply(quad.corners.front()), designToPixels.apply(corner));
+  };
+  const double across = pixelsAlong(quad.corners[1]) / (quad.part.size.width * quad.picture->size.width);
+  const double up = pixelsAlong(quad.corners.back()) / (quad.part.size.height * quad.picture->size.height);
+  return std::max(across, up) > mostPixelsPerUnitAtHalf ? Detail::Full : Detail::Half;
+}
+
 // A new scene brings dozens of pictures at once. Side by side, they take about as long as the largest of them.
+// A picture that outgrows half detail is decoded once more.
 void Renderer::decodeNewPictures(const DrawList& list) {
-  std::map<const Picture*, std::future<std::optional<Bitmap>>> decoding;
+  std::map<const Picture*, Detail> wanted;
   for (const auto& item : list.items) {
     const Quad* const quad = std::get_if<Quad>(&item);
-    const Picture* const picture = quad ? quad->picture : nullptr;
-    if (!picture || picture->texture || picture->path.empty() || decoding.contains(picture)) continue;
-    decoding.emplace(picture, std::async(Bitmap::load, picture->path));
+    if (!quad || !quad->picture || quad->picture->path.empty()) continue;
+    const Detail detail = detailFor(*quad);
+    const SdlTexture* const texture = textureOf(*quad->picture);
+    if (!texture || texture->detail < detail) wanted[quad->picture] = std::max(wanted[quad->picture], detail);
   }
+  std::map<const Picture*, std::future<std::optional<Bitmap>>> decoding;
+  for (const auto& [picture, detail] : wanted) decoding[picture] = std::async(Bitmap::load, picture->path, detail);
   for (auto& [picture, result] : decoding) {
     const std::optional<Bitmap> bitmap = result.get();
     if (!bitmap) assets.report(picture->name, "is damaged");
@@ -97,9 +120,9 @@ void Renderer::decodeNewPictures(const DrawList& list) {
 }
 
 void Renderer::draw(const DrawList& list, Size pixels) {
-  decodeNewPictures(list);
   designToPixels = {
       {pixels.width / list.designSize.width, 0}, {0, -pixels.height / list.designSize.height}, {0, pixels.height}};
+  decodeNewPictures(list);
   draw(Clip{});
   SDL_SetRenderDrawColor(renderer.get(), black.red, black.green, black.blue, opaque);
   SDL_RenderClear(renderer.get());
@@ -110,19 +133,25 @@ void Renderer::draw(const DrawList& list, Size pixels) {
 void Renderer::draw(const Quad& quad) {
   if (!quad.picture) {
     submit(quad, nullptr, true);
-  } else if (quad.picture->texture) {
-    drawTexture(static_cast<const SdlTexture&>(*quad.picture->texture), quad);
+  } else if (const SdlTexture* const texture = textureOf(*quad.picture)) {
+    drawTexture(*texture, quad);
   }
 }
 
 void Renderer::draw(const Text& text) {
   const TextStyle& style = *text.style;
+  const TextCache::Line& line = texts.get(*text.text, style);
+  const auto boxOf = [](const SdlTexture& mask) {
+    return Rect::around(
+        {}, {mask.wholeSize.width / TextCache::pixelsPerUnit, mask.wholeSize.height / TextCache::pixelsPerUnit});
+  };
+  // Letters that start between two units come out ragged.
+  const Point corner = boxOf(line.letters).origin;
+  const Point nudge = Point{std::round(corner.x), std::round(corner.y)} - corner;
   const auto paint = [&](const SdlTexture& mask, Color color, Point offset) {
-    const Size size{mask.wholeSize.width / TextCache::pixelsPerUnit, mask.wholeSize.height / TextCache::pixelsPerUnit};
-    drawTexture(mask, {.corners = cornersOf(Rect::around(offset, size), text.transform),
+    drawTexture(mask, {.corners = cornersOf(boxOf(mask), text.transform * Transform{.origin = offset + nudge}),
                        .color = color.withAlpha(color.alpha * text.opacity / opaque)});
   };
-  const TextCache::Line& line = texts.get(*text.text, style);
   if (style.shadowColor) {
     paint(line.outline, *style.shadowColor, style.shadowOffset);
     paint(line.letters, *style.shadowColor, style.shadowOffset);
@@ -168,7 +197,8 @@ void Renderer::submit(const Quad& quad, SDL_Texture* texture, bool isOpaque) {
   const std::array<Point, 4> inTexture = cornersOf(quad.part, rowsFromTheTop);
   std::array<SDL_Vertex, 4> vertices{};
   for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
-    vertices[corner] = {toSdl(designToPixels.apply(quad.corners[corner])), color, toSdl(inTexture[corner])};
+    vertices[corner] = {toSdl(designToPixels.apply(quad.corners[corner])), color,
+                        toSdl(withinTexture(inTexture[corner]))};
   }
   constexpr std::array twoTriangles{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer.get(), texture, vertices.data(), vertices.size(), twoTriangles.data(),

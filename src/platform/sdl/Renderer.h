@@ -28,6 +28,7 @@ public:
   bool savePicture(const DrawList& list, Size pixels, const std::string& path);
 
 private:
+  Detail detailFor(const Quad& quad) const;
   void decodeNewPictures(const DrawList& list);
   void draw(const DrawList& list, Size pixels);
   void draw(const Quad& quad);

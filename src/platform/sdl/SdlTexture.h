@@ -12,9 +12,10 @@ struct SdlTexture final : Picture::Texture {
   SdlTexture(SDL_Renderer& renderer, const Bitmap& bitmap);
 
   TextureHandle handle;  // Null if there is nothing to show.
-  Size wholeSize;        // These three are the bitmap's.
+  Size wholeSize;        // These four are the bitmap's.
   Rect part;
   bool isOpaque = false;
+  Detail detail = Detail::Full;
 };
 
 }  // namespace cookplay
