@@ -5,8 +5,6 @@
 // closes the gate at once, so an activity that heeds `isGateClosed` never sees a tap that was meant for a button.
 #pragma once
 
-#include <string_view>
-
 #include "engine/Audio.h"
 #include "engine/Layer.h"
 

@@ -12,6 +12,10 @@ void stopEffect(EffectId effect) { engine().audio().stopEffect(effect); }
 
 void stopAllEffects() { engine().audio().stopAllEffects(); }
 
+ClipPlayer& clips() { return engine().platform().clips; }
+
+void playClip(std::string_view clip) { clips().play(clip, 1); }
+
 Action sound(std::string_view effect) {
   return [name = std::string(effect)] { play(name); };
 }

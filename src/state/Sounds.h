@@ -13,6 +13,10 @@ EffectId playLooped(std::string_view effect);
 void stopEffect(EffectId effect);
 void stopAllEffects();
 
+// The second audio interface, and one clip on it at full volume.
+ClipPlayer& clips();
+void playClip(std::string_view clip);
+
 // `play` as a beat of a timeline.
 Action sound(std::string_view effect);
 
@@ -25,6 +29,7 @@ inline constexpr std::string_view slide = "Tool Entry & Exit 1.mp3";
 inline constexpr std::string_view put = "put sound.mp3";
 inline constexpr std::string_view sparkle = "particle 1.mp3";
 inline constexpr std::string_view buttonClick = "Button_Click.mp3";
+inline constexpr std::string_view linkClick = "click_btn.mp3";
 inline constexpr std::string_view frying = "Frying_Food.mp3";
 inline constexpr std::string_view eating = "eating.mp3";
 
