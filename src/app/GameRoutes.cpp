@@ -1,12 +1,33 @@
 #include "app/GameRoutes.h"
 
+#include "screens/Exit_PopUp_Ad_View_NEW.h"
+#include "screens/LodingScreen_landscape_SunnyBrook.h"
+#include "screens/MainScreen.h"
+#include "screens/NewLevelSelection.h"
+#include "screens/NewLodingScreen.h"
+#include "screens/PlayArea_NewScreen.h"
+#include "screens/UnLockNewLevelScreen.h"
+
 namespace cookplay {
 
 std::unique_ptr<Scene> GameRoutes::screen(Screen screen) const {
   switch (screen) {
-    default:
-      return nullptr;
+    case Screen::Launch:
+      return Scene::of<LodingScreen_landscape_SunnyBrook>();
+    case Screen::MainMenu:
+      return Scene::of<MainScreen>();
+    case Screen::LevelGrid:
+      return Scene::of<NewLevelSelection>();
+    case Screen::PlayAreaGrid:
+      return Scene::of<PlayArea_NewScreen>();
+    case Screen::UnlockGrid:
+      return Scene::of<UnLockNewLevelScreen>();
+    case Screen::LevelLoading:
+      return Scene::of<NewLodingScreen>();
+    case Screen::ExitPopup:
+      return Scene::of<Exit_PopUp_Ad_View_NEW>();
   }
+  return nullptr;
 }
 
 std::unique_ptr<Scene> GameRoutes::dish(int level) const {
