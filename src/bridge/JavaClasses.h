@@ -1,37 +1,35 @@
-// The Java classes that the game calls, and how a call of one is spelled. Main thread only.
+// The Java classes that the game deals with.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/JavaCalls.h"
 
 namespace cookplay {
 
-// The static methods of one class. A question that Java leaves unanswered gives nothing, false or empty text.
+// The static methods of one class. A question that Java leaves unanswered gives nothing, false or empty text. Calls are
+// for the main thread only.
 class JavaClass {
 public:
-  constexpr explicit JavaClass(std::string_view path) : path(path) {}
+  constexpr explicit JavaClass(std::string_view classPath) : classPath(classPath) {}
 
-  void call(std::string method, std::vector<JavaArgument> arguments = {}) const {
-    java().call({std::string(path), std::move(method), std::move(arguments)});
-  }
-  std::optional<int> askInt(std::string method) const { return java().askInt({std::string(path), std::move(method)}); }
-  bool askBool(std::string method) const {
-    return java().askBool({std::string(path), std::move(method)}).value_or(false);
-  }
-  std::string askText(std::string method, std::vector<JavaArgument> arguments = {}) const {
-    return java().askText({std::string(path), std::move(method), std::move(arguments)}).value_or("");
-  }
+  // With slashes, as JNI spells it.
+  std::string path() const { return std::string(classPath); }
+
+  void call(std::string method, std::vector<JavaArgument> arguments = {}) const;
+  std::optional<int> askInt(std::string method) const;
+  bool askBool(std::string method) const;
+  std::string askText(std::string method, std::vector<JavaArgument> arguments = {}) const;
 
 private:
-  static JavaCalls& java() { return engine().platform().java; }
-
-  std::string_view path;
+  std::string_view classPath;
 };
 
 inline constexpr JavaClass hostActivity{"cookplay/HostActivity"};
 inline constexpr JavaClass promoraSdk{"cookplay/PromoraSdk"};
+inline constexpr JavaClass promoraRewardedAdmob{"cookplay/PromoraRewardedAdmob"};
 
 }  // namespace cookplay

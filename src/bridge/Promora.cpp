@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "bridge/JavaClasses.h"
+#include "engine/Engine.h"
 
 namespace cookplay {
 namespace {
