@@ -7,7 +7,7 @@ namespace cookplay {
 namespace {
 
 class Call final : public Behaviour {
-public:
+ public:
   explicit Call(std::function<void(Node&)> closure) : closure(std::move(closure)) {}
 
   void begin(Node&) override {}
@@ -18,12 +18,12 @@ public:
   Seconds untilNextBeat() const override { return 0s; }
   void advance(Node&, Seconds) override {}
 
-private:
+ private:
   std::function<void(Node&)> closure;
 };
 
 class Sequence final : public Behaviour {
-public:
+ public:
   explicit Sequence(std::vector<Action> members) : members(std::move(members)) {}
 
   void begin(Node& node) override { moveOnTo(0, node); }
@@ -39,7 +39,7 @@ public:
   Seconds untilNextBeat() const override { return members[current]->untilNextBeat(); }
   void advance(Node& node, Seconds time) override { members[current]->advance(node, time); }
 
-private:
+ private:
   void moveOnTo(std::size_t index, Node& node) {
     current = index;
     if (current < members.size()) members[current]->begin(node);
@@ -50,7 +50,7 @@ private:
 };
 
 class Group final : public Behaviour {
-public:
+ public:
   explicit Group(std::vector<Action> members) : members(std::move(members)) {}
 
   void begin(Node& node) override {
@@ -78,13 +78,13 @@ public:
     for (const Action* member : unfinished) (*member)->advance(node, time);
   }
 
-private:
+ private:
   std::vector<Action> members;
   std::vector<const Action*> unfinished;
 };
 
 class Repetition final : public Behaviour {
-public:
+ public:
   Repetition(std::uint32_t rounds, Action body) : rounds(rounds), body(std::move(body)) {}
 
   void begin(Node& node) override {
@@ -112,7 +112,7 @@ public:
     body->advance(node, time);
   }
 
-private:
+ private:
   void beginRound(Node& node) {
     roundTookTime = false;
     body->begin(node);
@@ -126,19 +126,19 @@ private:
 };
 
 class Deferred final : public Behaviour {
-public:
-  explicit Deferred(std::function<Action()> make) : make(std::move(make)) {}
+ public:
+  explicit Deferred(std::function<Action(Node&)> make) : make(std::move(make)) {}
 
   void begin(Node& node) override {
-    made = make();
+    made = make(node);
     made->begin(node);
   }
   bool settle(Performance& performance) override { return made->settle(performance); }
   Seconds untilNextBeat() const override { return made->untilNextBeat(); }
   void advance(Node& node, Seconds time) override { made->advance(node, time); }
 
-private:
-  std::function<Action()> make;
+ private:
+  std::function<Action(Node&)> make;
   Action made = sequence();
 };
 
@@ -159,6 +159,6 @@ Action repetitionOf(std::uint32_t rounds, Action body) {
   return Action(std::make_unique<Repetition>(rounds, std::move(body)));
 }
 
-Action deferred(std::function<Action()> make) { return Action(std::make_unique<Deferred>(std::move(make))); }
+Action deferred(std::function<Action(Node&)> make) { return Action(std::make_unique<Deferred>(std::move(make))); }
 
 }  // namespace cookplay

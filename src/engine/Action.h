@@ -24,7 +24,7 @@ struct Performance {
 // something ends. `settle` then does what is due at that moment: closures run and the next actions begin. So a closure
 // runs at its exact time whatever the frame rate, and finds every tween that ends with it already on its target.
 class Behaviour {
-public:
+ public:
   virtual ~Behaviour() = default;
 
   // Reads the start values. A repetition begins its body anew for each round.
@@ -38,7 +38,7 @@ public:
 using Closure = std::function<void()>;
 
 class Action {
-public:
+ public:
   explicit Action(std::unique_ptr<Behaviour> behaviour) : behaviour(std::move(behaviour)) {}
 
   // A closure is an action that takes no time. One that takes a node is given the node that runs it.
@@ -49,7 +49,7 @@ public:
 
   Behaviour* operator->() const { return behaviour.get(); }
 
-private:
+ private:
   static std::unique_ptr<Behaviour> calling(std::function<void(Node&)> closure);
 
   std::unique_ptr<Behaviour> behaviour;
@@ -94,6 +94,6 @@ Action forever(Actions&&... actions) {
 }
 
 // Makes the action when its turn comes, for one that depends on how things stand by then.
-Action deferred(std::function<Action()> make);
+Action deferred(std::function<Action(Node&)> make);
 
 }  // namespace cookplay

@@ -1,0 +1,66 @@
+#include "activities/frame/Step.h"
+
+#include "engine/Engine.h"
+#include "panel/SettingPanel.h"
+
+namespace cookplay {
+namespace {
+
+Placement atLayoutScale(Placement placement) {
+  if (!placement.scale) placement.scale = layoutScale();
+  return placement;
+}
+
+// A probe is never seen; only its picture's size counts.
+Rect probe(std::string_view picture, Scale scale, Point centre) {
+  const Size size = engine().pictures().get(picture)->size;
+  return Rect::around(centre, {size.width * scale.x, size.height * scale.y});
+}
+
+}  // namespace
+
+bool Step::isTouched(const Node& node) const { return node.box().contains(node.parent()->fromWorld(worldTouch())); }
+
+void Step::holdInput(Seconds time) { holdInputDuring(wait(time)); }
+
+Sprite* Step::addProp(std::string_view picture, Placement placement) {
+  return activity.add<Sprite>(atLayoutScale(placement), picture);
+}
+
+Emitter* Step::addEmitter(std::string_view plist, Placement placement) {
+  return activity.add<Emitter>(atLayoutScale(placement), plist, Emitter::Start::Stopped);
+}
+
+Rect Step::touchProbe(Point centre) const { return probe("SettingItem1.png", dish().touchProbeScale, centre); }
+
+Rect Step::toolProbe(Point centre) const { return probe("Potato_Waste.png", dish().toolProbeScale, centre); }
+
+void Step::praise() { settingPanel().play_vocal(); }
+
+void Step::ToolComplete_Par(Point place) {
+  praise();
+  activity.successEmitter->setPosition(place);
+  activity.successEmitter->restart();
+  play(sfx::sparkle);
+}
+
+void Step::finishStep() {
+  offer();
+  settingPanel().EnableNextButton();
+}
+
+void Step::finishDish() {
+  offer();
+  settingPanel().ViewComplete();
+}
+
+Point hintPointOf(const Node& prop) { return placeOf(prop) + design(10, -30); }
+
+Rect spotOn(const Node& node, Size size) { return {node.box().centre(), size}; }
+
+Sprite* addCentred(Node& prop, std::string_view picture, Placement placement) {
+  placement.at = placement.at + prop.size().centre();
+  return prop.add<Sprite>(placement, picture);
+}
+
+}  // namespace cookplay
