@@ -1,5 +1,6 @@
 #include "app/GameRoutes.h"
 
+#include "activities/noodles/NoddlesView.h"
 #include "screens/Exit_PopUp_Ad_View_NEW.h"
 #include "screens/LodingScreen_landscape_SunnyBrook.h"
 #include "screens/MainScreen.h"
@@ -32,6 +33,8 @@ std::unique_ptr<Scene> GameRoutes::screen(Screen screen) const {
 
 std::unique_ptr<Scene> GameRoutes::dish(int level) const {
   switch (level) {
+    case 1:
+      return Scene::of<NoddlesView>();
     default:
       return nullptr;
   }
