@@ -1,0 +1,119 @@
+// Plays as a child would: looks at the screen, listens, touches and waits. It never reads or sets the game's state.
+//
+// Points are in window design units. A picture is named by its file, where * and ? and [1-3] are wildcards. Whatever
+// cannot be done throws PlayFailure.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "support/Game.h"
+
+namespace cookplay {
+
+// A sprite, as it is at one moment.
+struct Sighting {
+  std::string image;
+  Rect box;
+  int opacity = opaque;
+  bool visible = true;  // It and all its ancestors.
+};
+
+using Condition = std::function<bool()>;
+
+enum class Interruption { ExitPopup, PlayArea, Pause };
+
+// How a player differs from a flawless one.
+struct Manner {
+  bool clumsy = false;                           // Drops everything once before carrying it.
+  std::vector<Interruption> interruptions = {};  // Taken in turn, at random moments, while a dish is on the screen.
+  std::uint32_t seed = 1;
+};
+
+class Player {
+ public:
+  explicit Player(Game& game, Manner manner = {});
+
+  // --- Eyes and ears.
+
+  // All sprites of the running scene in drawing order, whether they can be seen or not.
+  static std::vector<Sighting> sprites(const std::string& picture = "*");
+  // Those that can be seen: visible, not wholly transparent, not shrunk to nothing, and with their middle on screen.
+  static std::vector<Sighting> findAll(const std::string& picture);
+  static bool sees(const std::string& picture) { return !findAll(picture).empty(); }
+  static int count(const std::string& picture) { return static_cast<int>(findAll(picture).size()); }
+  // The first that can be seen.
+  static Sighting find(const std::string& picture);
+  static Point middleOf(const std::string& picture) { return find(picture).box.centre(); }
+  // The next-step button is lit, or the next-level button has landed.
+  static bool isStepDone();
+  // How often an effect has been played, once or looped.
+  int heard(std::string_view effect) const;
+
+  // Conditions to wait or try for.
+  static Condition seeing(const std::string& picture);
+  static Condition notSeeing(const std::string& picture);
+
+  // --- Waiting.
+
+  void wait(Seconds time);
+  void waitUntil(std::string_view goal, const Condition& reached);
+  void waitFor(const std::string& picture) { waitUntil(picture, seeing(picture)); }
+  void waitUntilStepDone() { waitUntil("the step's button", isStepDone); }
+
+  // Makes attempts until the goal is reached. This is what lets a playthrough survive closed gates, missed drops and
+  // interruptions, so an attempt must be harmless when it comes too early or too late.
+  void keepTrying(std::string_view goal, const Condition& reached, const Closure& attempt);
+
+  // --- The finger. Each event takes one frame.
+
+  void press(Point point);
+  void move(Point point);
+  void lift();
+  void tap(Point point);
+  void tap(const std::string& picture) { tap(middleOf(picture)); }
+  void pressBack();
+  Point finger() const { return fingerPoint; }
+
+  // Moves in a straight line, as fast as a child does.
+  void glideTo(Point target);
+  // Moves round an ellipse, one turn a second.
+  void circle(Point centre, Size radii, Seconds time);
+
+  // Presses, and listens for the sound of something being picked up. Without it the finger is lifted again.
+  bool pickUp(Point point);
+  // The same at the middle of a picture plus an offset; false also when the picture cannot be seen.
+  bool pickUp(const std::string& picture, Point offset = {});
+  // One attempt to pick a picture up, glide to the target and let go.
+  bool drag(const std::string& picture, Point target);
+  // Drags until something can be seen to have come of it.
+  void dragUntil(const std::string& picture, Point target, const Condition& reached);
+
+  // Whether to let a thing slip this time: every other time for a clumsy player. `pickUp` asks this itself.
+  bool fumbles(const std::string& thing);
+
+  // Lifts the finger, leaves the dish for a while, and comes back to it.
+  void interrupt(Interruption interruption);
+  int interruptionsTaken() const { return interruptionCount; }
+
+ private:
+  bool pickUp(Point point, const std::string& thing);
+  void runFrame();
+  void planInterruption();
+  void visitOverlay(const std::string& opener, const std::string& closer);
+
+  Game& game;
+  Manner manner;
+  Random random;
+  Point fingerPoint;
+  std::set<std::string> dropped;  // What a clumsy player has just dropped, and will hold on to next time.
+  Seconds nextInterruption{};
+  int interruptionCount = 0;
+  bool isAway = false;
+};
+
+}  // namespace cookplay

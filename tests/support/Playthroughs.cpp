@@ -1,0 +1,23 @@
+#include "support/Playthroughs.h"
+
+namespace cookplay {
+
+std::vector<Playthrough> playthroughsOf(int level) {
+  switch (level) {
+    case 1:
+      return noodlesPlaythroughs();
+    default:
+      return {};
+  }
+}
+
+void solve(Player& player, int level, int step) {
+  const std::vector<Playthrough> steps = playthroughsOf(level);
+  if (step < 0 || step >= std::ssize(steps)) {
+    throw PlayFailure("level " + std::to_string(level) + " has no step " + std::to_string(step));
+  }
+  steps[step](player);
+  player.waitUntilStepDone();
+}
+
+}  // namespace cookplay

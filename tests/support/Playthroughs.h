@@ -1,0 +1,21 @@
+// How each step of each dish is played, from the moment it opens. The tests, the driver, the screenshots and the
+// benchmark all play by these. Each dish's are in playthroughs/.
+#pragma once
+
+#include <vector>
+
+#include "support/Player.h"
+
+namespace cookplay {
+
+using Playthrough = void (*)(Player&);
+
+// One for each step, in order; none for a number that is no level.
+std::vector<Playthrough> playthroughsOf(int level);
+
+// Plays a step that has just opened, until its next-step or next-level button is ready.
+void solve(Player& player, int level, int step);
+
+std::vector<Playthrough> noodlesPlaythroughs();
+
+}  // namespace cookplay
