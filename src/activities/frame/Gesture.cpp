@@ -14,7 +14,7 @@ bool GestureSet::touchBegan(Point touch) {
   for (Gesture* gesture : offered) {
     if (!gesture->isPickedBy(touch)) continue;
     inHand = gesture;
-    play(sfx::pick);
+    if (!gesture->pickSound().empty()) play(gesture->pickSound());
     gesture->step.stopHint();
     gesture->toolState = Gesture::ToolState::Dragging;
     gesture->picked(touch);

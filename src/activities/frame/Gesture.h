@@ -2,9 +2,11 @@
 // one that is picked gets the touch. Points are in the view's space. A gesture must not outlive its step.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "state/Sounds.h"
 
 namespace cookplay {
 
@@ -26,6 +28,8 @@ class Gesture {
   explicit Gesture(Step& step) : step(step) {}
 
   virtual bool isPickedBy(Point touch) const = 0;
+  // Empty for none.
+  virtual std::string_view pickSound() const { return sfx::pick; }
   // By now the pick has sounded, the hint has stopped and the state is Dragging.
   virtual void picked(Point touch) = 0;
   virtual void dragged(Point /*touch*/) {}

@@ -25,6 +25,8 @@ Action glideOut(Seconds duration) { return moveBy(duration, screenWidth); }
 
 Action slideTo(Seconds duration, Point target) { return together(sound(sfx::slide), moveTo(duration, target)); }
 
+Action growIn(Seconds duration) { return together(sound(sfx::slide), scaleTo(duration, layoutScale(), Ease::BackOut)); }
+
 Action park() { return placeAt(ParkedPosition); }
 
 Action pulse(double factor) { return forever(scaleTo(0.5s, factor * layoutScale()), scaleTo(0.5s, layoutScale())); }

@@ -23,6 +23,9 @@ Action slideOut(Seconds duration = 0.8s);
 Action glideOut(Seconds duration = 0.8s);
 Action slideTo(Seconds duration, Point target);
 
+// From scale 0 to the layout's with a little overshoot, and with the sound of sliding.
+Action growIn(Seconds duration = 0.4s);
+
 Action park();
 
 // For ever, to a multiple of the layout's scale and back.
