@@ -1,0 +1,1 @@
+"""The pictures of the screens around the dishes. The level cards are drawn with their dishes."""

@@ -1,0 +1,99 @@
+"""The frame of the level loading screen and the exit popup, and the questions of the two popups.
+
+A question needs no reading: above each button, the panda shows what that button leads to.
+"""
+
+from dataclasses import replace
+
+from art.kit.canvas import picture
+from art.kit.paint import FINE_LINE, cast_shadow, fill, solid, stroke, text
+from art.kit.palette import BLUE, CHARCOAL, GREEN, OUTLINE, RED, WOOD, YELLOW
+from art.kit.shapes import box, circle, polygon
+from art.kit.svg import both_sides, clip, group, place
+from art.screens.chef import chef_head, wok_of_noodles
+from art.screens.grid import framed_paper
+from art.shared import ingredients
+from art.shared.panda import CHEERFUL, PAW_ON_BELLY, PAW_WAVING, Pose, panda, panda_head
+
+# Stretched to 1.5 times its height it covers the screen, and so takes every touch that misses a button.
+VEIL_CANVAS = (1040, 520)
+
+STRIP_WIDTH = 896  # Between the widths of the two screens' strips.
+PAPER_TOP = -186
+SHELF_Y = 58  # The strip's cards stand on it.
+
+
+@picture("Exit_tranceperite_bg_New_tovin.png", VEIL_CANVAS)
+def veil():
+    """Dims the backdrop a little."""
+    return fill(box(0, 0, *VEIL_CANVAS), BLUE.shade, 0.22)
+
+
+@picture("Exit_popup_New_tovin.png", (980, 760))
+def popup_frame():
+    """A board with a shelf for the strip, and the cook looking over its top."""
+    paw = solid(circle(0, 0, 24), CHARCOAL, stroke("M-7 8v10M7 8v10", CHARCOAL.light, FINE_LINE), depth=4)
+    shelf = box(0, SHELF_Y, STRIP_WIDTH, 16)
+    return group(
+        place(chef_head(), 0, PAPER_TOP - 68, scale=0.44),
+        framed_paper(STRIP_WIDTH, PAPER_TOP, 350),
+        cast_shadow(shelf, 0),
+        solid(shelf, WOOD, depth=4, line=FINE_LINE),
+        both_sides(place(paw, 92, PAPER_TOP - 20)),
+    )
+
+
+@picture("Loading_bg_picture_New_tovin.png", (470, 140))
+def ingredients_on_their_way():
+    """Vegetables that hop into the wok from both sides."""
+    hopping = (
+        (ingredients.tomato(), -200, 26, -10, 0.6),
+        (ingredients.carrot(), -140, -26, -16, 0.55),
+        (ingredients.mushroom(), 136, -26, 14, 0.6),
+        (ingredients.bell_pepper(YELLOW), 198, 26, 10, 0.6),
+    )
+    return group(place(wok_of_noodles(), 0, -4, scale=0.5), (place(*thing) for thing in hopping))
+
+
+def _bubble(width, height, tone, *contents):
+    """A speech bubble about the origin that points down at a button."""
+    body = box(0, 0, width, height, 28)
+    tail = polygon([(-16, height / 2), (0, height / 2 + 17), (16, height / 2)])
+    pale = tone.paler(0.62).base
+    return group(fill(body, pale), clip(body, contents), stroke(body, tone.shade), fill(tail, tone.shade))
+
+
+def _waving():
+    return place(panda(replace(CHEERFUL, tilt=-6, left_paw=PAW_ON_BELLY, right_paw=PAW_WAVING)), 0, 150)
+
+
+def _asleep():
+    snores = [text("z", x, y, size, line=8) for x, y, size in ((188, -110, 90), (236, -176, 120))]
+    return group(place(panda_head(Pose(eyes=0)), -20, 30, -12), snores)
+
+
+def _cooking():
+    return group(place(chef_head(), 0, 10, scale=0.8), place(wok_of_noodles(), 0, 170, scale=0.95))
+
+
+@picture("Exit_text_frame_New_tovin.png", (600, 150))
+def leave_question():
+    """Goodbye, or cook on?"""
+    leaving = place(_waving(), -46, 10, scale=0.3), text("Bye!", 66, 0, 34, RED.shade, 0.6, RED.shade)
+    staying = place(_cooking(), -56, 4, scale=0.26), text("Cook!", 56, 0, 34, GREEN.deep, 0.6, GREEN.deep)
+    return group(
+        place(_bubble(232, 120, RED, leaving), -156, -6),
+        place(_bubble(232, 120, GREEN, staying), 144, -6),
+        text("?", -6, -4, 72, YELLOW.base, 5),
+    )
+
+
+@picture("QuitPopup.png", (580, 560))
+def quit_question():
+    """To bed, or cook on?"""
+    return group(
+        framed_paper(520, -250, 166),
+        text("Quit the game?", 0, -212, 44, OUTLINE, 0.8),
+        place(_bubble(212, 164, RED, place(_asleep(), -6, 6, scale=0.37)), -122, -90),
+        place(_bubble(212, 164, GREEN, place(_cooking(), 0, 0, scale=0.35)), 118, -90),
+    )
