@@ -32,6 +32,9 @@ Engine::Engine(const Platform& platform, std::uint32_t seed)
 }
 
 Engine::~Engine() {
+  // The scenes go first, while their nodes can still reach the engine.
+  sceneStack.replaceAll(nullptr);
+  sceneStack.applyChange();
   settings.flushIfChanged();
   current = nullptr;
 }
