@@ -14,10 +14,10 @@ void Scene::advance(Seconds time) {
     remaining -= stretch;
     settleRuns();
   }
-  visit([time](Node& node) {
-    node.removedChildren.clear();
-    node.update(time);
-  });
+  for (Node* node : inDrawingOrder()) {
+    if (!node->removed) node->update(time);
+  }
+  visit([](Node& node) { node.removedChildren.clear(); });
 }
 
 // Does all that is due at this moment, including the first beats of whatever the closures start.
@@ -49,9 +49,14 @@ void Scene::gatherRuns() {
 }
 
 // A list of its own, because a handler may change the tree.
-std::vector<Node*> Scene::topmostFirst() {
+std::vector<Node*> Scene::inDrawingOrder() {
   std::vector<Node*> nodes;
   visit([&nodes](Node& node) { nodes.push_back(&node); });
+  return nodes;
+}
+
+std::vector<Node*> Scene::topmostFirst() {
+  std::vector<Node*> nodes = inDrawingOrder();
   std::ranges::reverse(nodes);
   return nodes;
 }

@@ -10,7 +10,7 @@
 namespace cookplay {
 
 class Scene final : public Layer {
-public:
+ public:
   // A scene that holds one new layer of the given class.
   template <class ScreenLayer>
   static std::unique_ptr<Scene> of() {
@@ -29,9 +29,10 @@ public:
   void endTouch(Point world);
   void releaseKey(Key key);
 
-private:
+ private:
   void settleRuns();
   void gatherRuns();
+  std::vector<Node*> inDrawingOrder();
   std::vector<Node*> topmostFirst();
 
   Node* screenLayer = nullptr;
