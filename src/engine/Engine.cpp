@@ -93,7 +93,9 @@ void Engine::deliverInput() {
 
 void Engine::deliver(const Input& input) {
   Scene* const scene = sceneStack.running();
-  if (!scene || !inputEnabled || sceneStack.isFading()) return;
+  const bool listening = scene && inputEnabled && !sceneStack.isFading();
+  if (input.kind == Input::Kind::Down) touchWasHeard = listening;
+  if (!listening || (input.kind != Input::Kind::Key && !touchWasHeard)) return;
   if (input.kind != Input::Kind::Key) lastDelivered = input.point;
   switch (input.kind) {
     case Input::Kind::Down:

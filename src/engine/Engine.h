@@ -19,7 +19,7 @@ namespace cookplay {
 enum class Key;
 
 class Engine {
-public:
+ public:
   Engine(const Platform& platform, std::uint32_t seed);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -68,7 +68,7 @@ public:
   // Fills the list anew.
   void draw(DrawList& list) const;
 
-private:
+ private:
   struct Input {
     enum class Kind { Down, Move, Up, Key } kind;
     Point point = {};
@@ -91,6 +91,7 @@ private:
   std::deque<Input> waitingInput;
   std::optional<Point> finger;  // Where the platform last saw it, while it is down.
   Point lastDelivered;
+  bool touchWasHeard = false;  // If not, its moves and its end must not go to whoever held the touch before.
   bool inputEnabled = true;
   bool framesStopped = false;
   bool quitting = false;
