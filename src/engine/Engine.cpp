@@ -74,7 +74,9 @@ void Engine::runFrame(Seconds time) {
   // A new scene's first frame has been spent building it and decoding its pictures.
   const Seconds limit = std::exchange(sceneIsNew, false) ? interval : longestFrame;
   deliverInput();
+  const bool wasFading = sceneStack.isFading();
   sceneStack.advance(std::clamp<Seconds>(time, 0s, limit));
+  if (wasFading && !sceneStack.isFading()) pictureCache.releaseUnused();
   if (sceneStack.isChangePending()) changeScene();
   settings.flushIfChanged();
 }
