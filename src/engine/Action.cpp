@@ -133,7 +133,7 @@ class Deferred final : public Behaviour {
     made = make(node);
     made->begin(node);
   }
-  bool settle(Performance& performance) override { return made->settle(performance); }
+  bool settle(Performance& performance) override { return !performance.ended && made->settle(performance); }
   Seconds untilNextBeat() const override { return made->untilNextBeat(); }
   void advance(Node& node, Seconds time) override { made->advance(node, time); }
 
