@@ -17,7 +17,7 @@ namespace cookplay {
 
 struct DrawList;
 
-// How a node starts out. What is left unsaid stays as the node has it.
+// How a node starts out. Its scale, anchor and opacity stay as its constructor set them, unless they are given.
 struct Placement {
   Point at = {};
   int z = 0;
@@ -37,7 +37,7 @@ enum class TouchClaim { Ignore, Claim, Swallow };
 enum class Key { Back = 6 };
 
 class Node {
-public:
+ public:
   Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
@@ -123,7 +123,7 @@ public:
   // Adds this node and its children to the list, unless it is hidden.
   void drawTree(DrawList& list, const Transform& parentToWorld = {}, const std::optional<Rect>& clip = {}) const;
 
-protected:
+ protected:
   // Once a frame, after the actions.
   virtual void update(Seconds /*time*/) {}
   virtual void draw(DrawList& /*list*/, const Transform& /*toWorld*/) const {}
@@ -131,7 +131,7 @@ protected:
   // True for a node whose position is its lower-left corner, whatever its anchor.
   virtual bool isPlacedByCorner() const { return false; }
 
-private:
+ private:
   friend class Scene;  // Which moves the runs along and hands out touches.
 
   enum class RunKind { Action, Schedule };
