@@ -51,5 +51,5 @@ def twinkling(pictures, rate, size):
     )
 
 
-define("FullScreenPar_3.plist", twinkling(SPARKLES, rate=12, size=32), angle=(UP, 25), speed=(28, 14))
-define("effect_juqing01_star01.plist", twinkling(STARS, rate=9, size=20), growth=2)
+define("FullScreenPar_3.plist", twinkling(SPARKLES, rate=16, size=38), angle=(UP, 25), speed=(28, 14))
+define("effect_juqing01_star01.plist", twinkling(STARS, rate=12, size=22), growth=2)

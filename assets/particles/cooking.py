@@ -3,9 +3,9 @@
 from art.kit.palette import GLOSS, OIL, STEEL, WATER, WHITE
 from particles.kit import UP, WATER_STREAM, bubbles, define, powder, sprinkle, steam, stream
 
-define("waterJug.plist", stream(WATER_STREAM, fall=122, drift=-26, width=22))
+define("waterJug.plist", stream(WATER_STREAM, fall=122, drift=-26, width=26))
 define("pourSuger.plist", powder(fall=180, drift=-30, width=28))
-define("R1_saltPar.plist", sprinkle(fall=125, size=11))
+define("R1_saltPar.plist", sprinkle(fall=125, size=12), x=(0, 18))
 
 # Kicked up by the noodle machine. Each turn of the crank restarts it, so it dies down soon after the last.
 define(
@@ -24,17 +24,22 @@ define(
     fade_out=0.5,
 )
 
-define("effect_tuoba.plist", bubbles([GLOSS, WATER.light], width=170, depth=56, size=16, rate=30))
+define("effect_tuoba.plist", bubbles([GLOSS, WATER.light], width=170, depth=56, size=20, rate=36))
 
 # Hot oil spits: its bubbles are small, and hop.
 define(
     "fry_oil.plist",
-    bubbles([OIL.light, OIL.base, WHITE.base], width=190, depth=56, size=10, rate=75),
+    bubbles([OIL.light, OIL.base, WHITE.base], width=190, depth=56, size=13, rate=85),
     life=(0.42, 0.14),
     speed=(75, 70),
     gravity_y=-330,
 )
 
 define("smoke1.plist", steam(width=150, rise=220, rate=11, size=76))
-define("pizzaSmoke.plist", steam(width=170, rise=150, rate=4, size=62), pictures=["particle_curl.png"], growth=1.5)
+define(
+    "pizzaSmoke.plist",
+    steam(width=190, rise=150, rate=5, size=84, opacity=1),
+    pictures=["particle_curl.png"],
+    growth=1.5,
+)
 define("R2_FrySmokeParticle.plist", steam(STEEL.paler(0.7).base, width=180, rise=200, rate=7, size=70, opacity=0.75))
