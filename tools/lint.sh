@@ -24,7 +24,7 @@ fi
 tidy() {
   local findings
   findings=$(clang-tidy -p "$1" --quiet "$2" 2>&1) && return
-  grep -Ev '^[0-9]+ warnings? generated' <<<"$findings"
+  grep -Ev '^[0-9]+ (warning|error).* generated' <<<"$findings"
   return 1
 }
 export -f tidy

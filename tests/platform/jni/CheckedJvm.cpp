@@ -59,8 +59,7 @@ std::string takeJvmComplaints() {
 
 }  // namespace cookplay
 
-// Java provokes segmentation faults on purpose, and frees little of what it allocates. The sanitizers look these up.
-// NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" JNIEXPORT const char* __asan_default_options() { return "handle_segv=0"; }
-extern "C" JNIEXPORT const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so"; }
-// NOLINTEND(bugprone-reserved-identifier)
+// The address sanitizer looks this up. Java provokes segmentation faults on purpose, and what it allocates would all
+// count as leaked; whether the game leaks Java's objects, the tests ask Java's own collector.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" JNIEXPORT const char* __asan_default_options() { return "handle_segv=0:detect_leaks=0"; }
