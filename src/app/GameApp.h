@@ -12,7 +12,7 @@
 namespace cookplay {
 
 class GameApp final : public Application {
-public:
+ public:
   GameApp();
   ~GameApp() override;
 
@@ -28,7 +28,7 @@ public:
   // Asks the host for the launch route, and keeps it in `UnistallSelect`. Without an answer that stays as it was.
   static int isOpenFromList();
 
-private:
+ private:
   GameRoutes gameRoutes;
   std::optional<VolumeLink> volumeLink;  // From the launch on.
 };

@@ -7,7 +7,7 @@
 namespace cookplay {
 
 class AdSponsor {
-public:
+ public:
   AdSponsor() = delete;
 
   static void shareGame();

@@ -13,7 +13,7 @@ namespace cookplay {
 // The static methods of one class. A question that Java leaves unanswered gives nothing, false or empty text. Calls are
 // for the main thread only.
 class JavaClass {
-public:
+ public:
   constexpr explicit JavaClass(std::string_view classPath) : classPath(classPath) {}
 
   // With slashes, as JNI spells it.
@@ -24,7 +24,7 @@ public:
   bool askBool(std::string method) const;
   std::string askText(std::string method, std::vector<JavaArgument> arguments = {}) const;
 
-private:
+ private:
   std::string_view classPath;
 };
 

@@ -9,7 +9,7 @@
 namespace cookplay {
 
 class NativeBridge {
-public:
+ public:
   using Millis = std::int64_t;
 
   struct SpinTimer {
@@ -83,7 +83,7 @@ public:
   static void startSpinTimer(double hours);
   static void stopSpinTimer();
 
-private:
+ private:
   NativeBridge() = default;
 };
 

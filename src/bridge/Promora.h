@@ -5,7 +5,7 @@ namespace cookplay {
 
 // Hears how a reward video went, on whichever thread the SDK reports it.
 class PromoraRewardListener {
-public:
+ public:
   virtual ~PromoraRewardListener() = default;
 
   virtual void rewardAdLoaded() = 0;
@@ -14,7 +14,7 @@ public:
 };
 
 class Promora {
-public:
+ public:
   // The SDK's own code for a place on the screen.
   using rectangleBannerPostion = int;
 

@@ -88,8 +88,9 @@ TEST_F(App, LaterLaunchKeepsTheSettingsAndStartsFromAFreshState) {
 }
 
 TEST_F(App, OnlyAWindowWiderThanTallIsLandscape) {
-  const std::pair<Size, Size> cases[] = {
-      {{1280, 720}, landscapeDesign}, {{800, 800}, portraitDesign}, {{720, 1280}, portraitDesign}};
+  const std::pair<Size, Size> cases[] = {{{1280, 720}, landscapeDesign},
+                                         {{800, 800}, portraitDesign},
+                                         {{720, 1280}, portraitDesign}};
   for (const auto& [window, design] : cases) {
     platform.window = window;
     launch();

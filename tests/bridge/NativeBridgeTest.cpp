@@ -45,8 +45,14 @@ TEST_F(Bridge, DaysBetweenDatesBorrowTheFirstMonthsLength) {
   const struct {
     int first, second, days;
   } cases[] = {
-      {15062026, 15062026, 0}, {15062026, 20072027, 400}, {30042026, 1052026, 1},   {27022024, 1032024, 3},
-      {27022026, 1032026, 2},  {31122026, 1012027, 1},    {15062026, 14062026, -1}, {1012027, 31122026, -1},
+      {15062026, 15062026, 0},
+      {15062026, 20072027, 400},
+      {30042026, 1052026, 1},
+      {27022024, 1032024, 3},
+      {27022026, 1032026, 2},
+      {31122026, 1012027, 1},
+      {15062026, 14062026, -1},
+      {1012027, 31122026, -1},
   };
   for (const auto& [first, second, days] : cases) {
     EXPECT_EQ(NativeBridge::getDateDiffrent(first, second), days) << first << " to " << second;
@@ -100,8 +106,12 @@ TEST_F(Bridge, RequestsReachTheHost) {
   NativeBridge::openShareGameLink("link");
   NativeBridge::SaveToImage("unused.png");
   EXPECT_THAT(platform.events,
-              ElementsAre("java AlertDialougeBox 0", "java QuitGame 0", "java displayCurrencyInfoForLocale 0",
-                          "url MYACCOUNTURL", "java callShare text", "java ShareGameLink link",
+              ElementsAre("java AlertDialougeBox 0",
+                          "java QuitGame 0",
+                          "java displayCurrencyInfoForLocale 0",
+                          "url MYACCOUNTURL",
+                          "java callShare text",
+                          "java ShareGameLink link",
                           "java SaveImageToGallery /TrendyLass_PS.png"));
 }
 

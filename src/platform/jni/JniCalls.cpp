@@ -13,7 +13,7 @@ constexpr std::string_view textType = "Ljava/lang/String;";
 // Releases every local reference that is made while it lives. The whole game runs inside one native method, so Java
 // would not get round to that before the end.
 class LocalFrame {
-public:
+ public:
   LocalFrame(JNIEnv& env, jint capacity) : env(env), pushed(env.PushLocalFrame(capacity) == JNI_OK) {}
   LocalFrame(const LocalFrame&) = delete;
   LocalFrame& operator=(const LocalFrame&) = delete;
@@ -23,7 +23,7 @@ public:
 
   explicit operator bool() const { return pushed; }
 
-private:
+ private:
   JNIEnv& env;
   bool pushed;
 };

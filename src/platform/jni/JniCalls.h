@@ -15,7 +15,7 @@
 namespace cookplay {
 
 class JniCalls final : public JavaCalls {
-public:
+ public:
   JniCalls(JNIEnv& env, Log& log) : env(env), log(log) {}
 
   void call(const JavaCall& call) override;
@@ -23,7 +23,7 @@ public:
   std::optional<bool> askBool(const JavaCall& call) override;
   std::optional<std::string> askText(const JavaCall& call) override;
 
-private:
+ private:
   using Invocation = std::function<void(jclass, jmethodID, const jvalue*)>;
 
   // Finds the method that returns `resultType` and hands it to `invocation`. False if it is missing or throws.

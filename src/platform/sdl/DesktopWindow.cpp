@@ -12,7 +12,7 @@ constexpr int smallestHeight = 240;
 
 // Left to itself, SDL ends up with a window that nobody can see. That is only for those who ask for it.
 std::string videoDrivers() {
-  if (const std::string asked = environment("SDL_VIDEODRIVER"); !asked.empty()) return asked;
+  if (std::string asked = environment("SDL_VIDEODRIVER"); !asked.empty()) return asked;
   const bool hasX11 = !environment("DISPLAY").empty();
   if (!environment("WAYLAND_DISPLAY").empty()) return hasX11 ? "x11,wayland" : "wayland";
   if (hasX11) return "x11";

@@ -58,15 +58,29 @@ struct Jni : testing::Test {
 };
 
 void makeEveryRequest() {
-  for (const auto request :
-       {AdSponsor::shareGame, AdSponsor::RateGame, AdSponsor::AppOpenMethod, AdSponsor::showSponsorAds,
-        AdSponsor::showVideoSponsorAds, NativeBridge::ExitGame, NativeBridge::QuitGame, NativeBridge::GetCurrency,
-        Promora::showInterstitialAds, Promora::ShowOverlayAD, Promora::showAppOpenAD, Promora::showRewardAds,
-        Promora::showMoreApps, Promora::showBannerAdsTop, Promora::showBannerAdsBottom, Promora::hideBannerAds,
-        Promora::hideRectangleBanner, Promora::hideIconAd}) {
+  for (const auto request : {AdSponsor::shareGame,
+                             AdSponsor::RateGame,
+                             AdSponsor::AppOpenMethod,
+                             AdSponsor::showSponsorAds,
+                             AdSponsor::showVideoSponsorAds,
+                             NativeBridge::ExitGame,
+                             NativeBridge::QuitGame,
+                             NativeBridge::GetCurrency,
+                             Promora::showInterstitialAds,
+                             Promora::ShowOverlayAD,
+                             Promora::showAppOpenAD,
+                             Promora::showRewardAds,
+                             Promora::showMoreApps,
+                             Promora::showBannerAdsTop,
+                             Promora::showBannerAdsBottom,
+                             Promora::hideBannerAds,
+                             Promora::hideRectangleBanner,
+                             Promora::hideIconAd}) {
     request();
   }
-  for (const auto request : {AdSponsor::setFirebaseEvent, NativeBridge::ShareMenuOpen, NativeBridge::openShareGameLink,
+  for (const auto request : {AdSponsor::setFirebaseEvent,
+                             NativeBridge::ShareMenuOpen,
+                             NativeBridge::openShareGameLink,
                              NativeBridge::SaveToImage}) {
     request("text");
   }
