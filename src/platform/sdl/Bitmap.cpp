@@ -1,6 +1,6 @@
 #include "platform/sdl/Bitmap.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <span>
@@ -29,8 +29,10 @@ SDL_Rect visibleArea(const SDL_Surface& surface, int border) {
     const auto first = std::ranges::find_if(row, shows);
     if (first == row.end()) continue;
     const auto end = std::find_if(row.rbegin(), row.rend(), shows).base();
-    const SDL_Rect line{static_cast<int>(first - row.begin()) - border, y - border,
-                        static_cast<int>(end - first) + 2 * border, 1 + 2 * border};
+    const SDL_Rect line{static_cast<int>(first - row.begin()) - border,
+                        y - border,
+                        static_cast<int>(end - first) + 2 * border,
+                        1 + 2 * border};
     SDL_UnionRect(&area, &line, &area);
   }
   const SDL_Rect whole{0, 0, surface.w, surface.h};
@@ -82,8 +84,20 @@ Bitmap reduced(const SDL_Surface& surface) {
 
 }  // namespace
 
+// Straight from libpng, because through SDL_image it prints a complaint of its own that does not name the file.
 std::optional<Bitmap> Bitmap::load(const std::string& pngPath, Detail detail) {
-  return from(SurfaceHandle(IMG_LoadTyped_RW(SDL_RWFromFile(pngPath.c_str(), "rb"), SDL_TRUE, "PNG")), detail);
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const SdlHandle<png_image, png_image_free> reading(&png);
+  if (!png_image_begin_read_from_file(&png, pngPath.c_str())) return std::nullopt;
+  png.format = PNG_FORMAT_RGBA;
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0,
+                                                       static_cast<int>(png.width),
+                                                       static_cast<int>(png.height),
+                                                       0,
+                                                       SDL_PIXELFORMAT_RGBA32));
+  if (!surface || !png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, nullptr)) return std::nullopt;
+  return from(std::move(surface), detail);
 }
 
 std::optional<Bitmap> Bitmap::from(SurfaceHandle surface, Detail detail) {

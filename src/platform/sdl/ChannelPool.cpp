@@ -16,8 +16,10 @@ ChannelPool::ChannelPool(int firstChannel, int count) {
 
 EffectId ChannelPool::play(Mix_Chunk& sound, Playing playing, std::optional<double> volume) {
   const auto worth = [](const Channel& channel) {
-    return std::tuple(Mix_Playing(channel.number) != 0, Mix_Paused(channel.number) == 0,
-                      channel.playing == Playing::Looped, channel.sound);
+    return std::tuple(Mix_Playing(channel.number) != 0,
+                      Mix_Paused(channel.number) == 0,
+                      channel.playing == Playing::Looped,
+                      channel.sound);
   };
   const auto channel = std::ranges::min_element(channels, {}, worth);
   if (channel == channels.end()) return EffectId::None;

@@ -20,7 +20,7 @@ int mixerVolume(double volume);
 constexpr int mixerLoops(Playing playing) { return playing == Playing::Looped ? -1 : 0; }
 
 class ChannelPool {
-public:
+ public:
   // A pool of no channels plays nothing.
   ChannelPool(int firstChannel, int count);
 
@@ -34,7 +34,7 @@ public:
   // For every sound, now and later. It reads nothing that the other functions change, so any one thread may call it.
   void setVolume(double volume) const;
 
-private:
+ private:
   struct Channel {
     int number;
     EffectId sound = EffectId::None;  // The last that it was given.

@@ -6,7 +6,7 @@
 namespace cookplay {
 
 class ConsoleLog final : public Log {
-public:
+ public:
   void info(std::string_view line) override;
   void warning(std::string_view line) override;
 

@@ -11,7 +11,7 @@
 namespace cookplay {
 
 class DesktopInput {
-public:
+ public:
   DesktopInput(Engine& engine, Application& application) : engine(engine), application(application) {}
 
   // The window's size is in the units of mouse events.
@@ -19,7 +19,7 @@ public:
 
   bool isMinimised() const { return minimised; }
 
-private:
+ private:
   enum class Phase { Down, Move, Up };
 
   // The mouse, or one finger on one screen.

@@ -7,7 +7,7 @@
 namespace cookplay {
 
 class DesktopSystem final : public System, public Analytics {
-public:
+ public:
   explicit DesktopSystem(Log& log) : log(log) {}
 
   std::int64_t currentTimeMillis() const override;
@@ -18,7 +18,7 @@ public:
   void initialise() override;
   void SetCurrentScreen(std::string_view screenName, std::string_view screenClass) override;
 
-private:
+ private:
   Log& log;
 };
 

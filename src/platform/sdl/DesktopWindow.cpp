@@ -38,7 +38,9 @@ WindowHandle createWindow(const std::string& title, const SurfaceAttributes& att
   if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
     scale = std::min({scale, room.w / preferredSize.width, room.h / preferredSize.height});
   }
-  return WindowHandle(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  return WindowHandle(SDL_CreateWindow(title.c_str(),
+                                       SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(preferredSize.width * scale),
                                        static_cast<int>(preferredSize.height * scale),
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

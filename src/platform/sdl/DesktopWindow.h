@@ -9,7 +9,7 @@
 namespace cookplay {
 
 class DesktopWindow final : public View {
-public:
+ public:
   // Throws an `SdlError` if there is no display.
   explicit DesktopWindow(AssetFolder& assets);
 
@@ -26,7 +26,7 @@ public:
   Size size() const;
   void show(const DrawList& list);
 
-private:
+ private:
   AssetFolder& assets;
   SurfaceAttributes wishes;
   SdlSubsystem video;

@@ -16,7 +16,7 @@
 namespace cookplay {
 
 class OffscreenRenderer {
-public:
+ public:
   // Throws a `std::runtime_error` if there is no OpenGL to draw with. The assets must outlive it.
   explicit OffscreenRenderer(AssetFolder& assets);
   ~OffscreenRenderer();
@@ -27,7 +27,7 @@ public:
   // Draws the list into a PNG file. False if the file cannot be written.
   bool savePicture(const DrawList& list, const std::string& path);
 
-private:
+ private:
   struct Screen;
   std::unique_ptr<Screen> screen;
 };

@@ -19,8 +19,12 @@ SDL_Renderer* createRenderer(SDL_Window& window) {
 }
 
 SDL_BlendMode premultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD);
 }
 
 // A premultiplied colour that hides nothing of what is behind it is added to it, so one blend mode does for both.
@@ -28,7 +32,9 @@ SDL_Color premultiplied(Color color, Blend blend) {
   const auto scaled = [color](int channel) {
     return static_cast<Uint8>((channel * color.alpha + opaque / 2) / opaque);
   };
-  return {scaled(color.red), scaled(color.green), scaled(color.blue),
+  return {scaled(color.red),
+          scaled(color.green),
+          scaled(color.blue),
           blend == Blend::Additive ? Uint8{0} : color.alpha};
 }
 
@@ -51,10 +57,7 @@ int rounded(double pixels) { return static_cast<int>(std::lround(pixels)); }
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window, AssetFolder& assets)
-    : assets(assets), renderer(createRenderer(window)), texts(*renderer, assets) {
-  // Now, or the decoding threads would race to do it.
-  IMG_Init(IMG_INIT_PNG);
-}
+    : assets(assets), renderer(createRenderer(window)), texts(*renderer, assets) {}
 
 Size Renderer::pixelSize() const {
   int width = 0;
@@ -120,8 +123,9 @@ void Renderer::decodeNewPictures(const DrawList& list) {
 }
 
 void Renderer::draw(const DrawList& list, Size pixels) {
-  designToPixels = {
-      {pixels.width / list.designSize.width, 0}, {0, -pixels.height / list.designSize.height}, {0, pixels.height}};
+  designToPixels = {{pixels.width / list.designSize.width, 0},
+                    {0, -pixels.height / list.designSize.height},
+                    {0, pixels.height}};
   decodeNewPictures(list);
   draw(Clip{});
   SDL_SetRenderDrawColor(renderer.get(), black.red, black.green, black.blue, opaque);
@@ -143,14 +147,16 @@ void Renderer::draw(const Text& text) {
   const TextCache::Line& line = texts.get(*text.text, style);
   const auto boxOf = [](const SdlTexture& mask) {
     return Rect::around(
-        {}, {mask.wholeSize.width / TextCache::pixelsPerUnit, mask.wholeSize.height / TextCache::pixelsPerUnit});
+        {},
+        {mask.wholeSize.width / TextCache::pixelsPerUnit, mask.wholeSize.height / TextCache::pixelsPerUnit});
   };
   // Letters that start between two units come out ragged.
   const Point corner = boxOf(line.letters).origin;
   const Point nudge = Point{std::round(corner.x), std::round(corner.y)} - corner;
   const auto paint = [&](const SdlTexture& mask, Color color, Point offset) {
-    drawTexture(mask, {.corners = cornersOf(boxOf(mask), text.transform * Transform{.origin = offset + nudge}),
-                       .color = color.withAlpha(color.alpha * text.opacity / opaque)});
+    drawTexture(mask,
+                {.corners = cornersOf(boxOf(mask), text.transform * Transform{.origin = offset + nudge}),
+                 .color = color.withAlpha(color.alpha * text.opacity / opaque)});
   };
   if (style.shadowColor) {
     paint(line.outline, *style.shadowColor, style.shadowOffset);
@@ -197,11 +203,16 @@ void Renderer::submit(const Quad& quad, SDL_Texture* texture, bool isOpaque) {
   const std::array<Point, 4> inTexture = cornersOf(quad.part, rowsFromTheTop);
   std::array<SDL_Vertex, 4> vertices{};
   for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
-    vertices[corner] = {toSdl(designToPixels.apply(quad.corners[corner])), color,
+    vertices[corner] = {toSdl(designToPixels.apply(quad.corners[corner])),
+                        color,
                         toSdl(withinTexture(inTexture[corner]))};
   }
   constexpr std::array twoTriangles{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer.get(), texture, vertices.data(), vertices.size(), twoTriangles.data(),
+  SDL_RenderGeometry(renderer.get(),
+                     texture,
+                     vertices.data(),
+                     vertices.size(),
+                     twoTriangles.data(),
                      twoTriangles.size());
 }
 

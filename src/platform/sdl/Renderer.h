@@ -12,7 +12,7 @@
 namespace cookplay {
 
 class Renderer {
-public:
+ public:
   // Throws an `SdlError` if the window cannot be drawn to.
   Renderer(SDL_Window& window, AssetFolder& assets);
 
@@ -27,7 +27,7 @@ public:
   // Draws the list into a PNG file of that many pixels, and leaves the window as it is. False if that fails.
   bool savePicture(const DrawList& list, Size pixels, const std::string& path);
 
-private:
+ private:
   Detail detailFor(const Quad& quad) const;
   void decodeNewPictures(const DrawList& list);
   void draw(const DrawList& list, Size pixels);

@@ -24,7 +24,7 @@ using WindowHandle = SdlHandle<SDL_Window, SDL_DestroyWindow>;
 
 // Something that the game cannot do without has failed. The message is one line, and ends with SDL's reason.
 class SdlError : public std::runtime_error {
-public:
+ public:
   explicit SdlError(const std::string& problem) : std::runtime_error(problem + ": " + SDL_GetError()) {}
 };
 
@@ -33,7 +33,7 @@ std::string environment(const char* name);
 
 // Keeps one of SDL's subsystems running for as long as it lives, if it starts.
 class SdlSubsystem {
-public:
+ public:
   // A null driver leaves the choice to SDL and the environment.
   explicit SdlSubsystem(Uint32 subsystem, const char* videoDriver = nullptr);
   SdlSubsystem(const SdlSubsystem&) = delete;
@@ -42,7 +42,7 @@ public:
 
   bool isRunning() const { return running; }
 
-private:
+ private:
   Uint32 subsystem;
   bool running;
 };

@@ -14,7 +14,7 @@
 namespace cookplay {
 
 class SdlAudio final : public Audio, public ClipPlayer {
-public:
+ public:
   SdlAudio(AssetFolder& assets, Log& log);
 
   void playMusic(std::string_view name) override;
@@ -35,7 +35,7 @@ public:
   void pauseAll() override { clips.pauseAll(); }
   void resumeAll() override { clips.resumeAll(); }
 
-private:
+ private:
   // Null if it cannot be played.
   Mix_Chunk* soundNamed(std::string_view name);
 

@@ -7,7 +7,7 @@
 namespace cookplay {
 
 class SoundDevice {
-public:
+ public:
   // Warns if there is no device.
   SoundDevice(int channels, Log& log);
   SoundDevice(const SoundDevice&) = delete;
@@ -16,7 +16,7 @@ public:
 
   bool isOpen() const { return open; }
 
-private:
+ private:
   SdlSubsystem subsystem;
   bool open = false;
 };

@@ -15,7 +15,7 @@
 namespace cookplay {
 
 class TextCache {
-public:
+ public:
   static constexpr double pixelsPerUnit = 2;
 
   // Both have the same centre.
@@ -35,7 +35,7 @@ public:
   // Forgets the lines that this frame did not ask for.
   void endFrame();
 
-private:
+ private:
   // The text, the font, the size, the outline's width, bold and italic: all that gives a line its shape.
   using Shape = std::tuple<std::string, std::string, double, double, bool, bool>;
 

@@ -210,8 +210,10 @@ TEST_F(RendererTest, DamagedAssetsAreReportedOnceAndTheRestIsDrawn) {
   const TextStyle style{.font = "font.otf", .size = 20};
   list.items = {Quad{.picture = damaged, .corners = cornersOf({{}, screen})}, Text{&text, &style}};
   fill({{}, {10, 10}}, red);
+  testing::internal::CaptureStderr();
   renderer.draw(list);
   shoot();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(extentOf(red), Rect({}, {10, 10}));
   EXPECT_THAT(platform.warnings, ElementsAre(HasSubstr("quarters.png"), HasSubstr("font.otf")));
 }
