@@ -57,7 +57,8 @@ SettingPanel::SettingPanel() {
 
   nextLevelSparkle =
       nextLevelButton->add<Emitter>({.at = nextLevelButton->size().centre()}, "8.plist", Emitter::Start::Stopped);
-  celebrationEmitter = add<Emitter>({.at = design(512, 768), .z = 100, .scale = layoutScale()}, "rainingSparkles.plist",
+  celebrationEmitter = add<Emitter>({.at = design(512, 768), .z = 100, .scale = layoutScale()},
+                                    "rainingSparkles.plist",
                                     Emitter::Start::Stopped);
 
   touchGate->run(wait(gateAtStart));
@@ -164,7 +165,8 @@ void SettingPanel::toggleSettings() {
 void SettingPanel::OpenSettingPanel() {
   settingsOpen = true;
   const Point besideGear = settingsButton->position() + Point{2.3 * settingsButton->box().size.width, 0};
-  soundButton->run(together(scaleTo(0.5s, layoutScale(), Ease::BackOut), moveTo(0.5s, besideGear, Ease::BackOut),
+  soundButton->run(together(scaleTo(0.5s, layoutScale(), Ease::BackOut),
+                            moveTo(0.5s, besideGear, Ease::BackOut),
                             rotateBy(1.3s, 360, Ease::BackOut)));
 }
 

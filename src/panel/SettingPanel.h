@@ -14,7 +14,7 @@ class Emitter;
 class Sprite;
 
 class SettingPanel final : public Layer {
-public:
+ public:
   SettingPanel();
 
   // The step is done: the next-step button appears and pulses.
@@ -33,7 +33,7 @@ public:
 
   TouchClaim touchBegan(Point world) override;
 
-private:
+ private:
   void pressControlAt(Point touch);
   void pressLinkAt(Point touch);
   bool pressesControl(Sprite& button, Point touch);

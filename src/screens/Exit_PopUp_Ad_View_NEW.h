@@ -12,14 +12,14 @@ class Button;
 class LevelStrip;
 
 class Exit_PopUp_Ad_View_NEW final : public Layer {
-public:
+ public:
   Exit_PopUp_Ad_View_NEW();
 
   // A touch that none of the buttons takes, the veil among them, drags the whole strip about.
   TouchClaim touchBegan(Point /*world*/) override { return TouchClaim::Claim; }
   void touchMoved(Point world) override;
 
-private:
+ private:
   void addQuestion();
   Button* addButton(std::string_view picture, Point place, double heightScale);
 

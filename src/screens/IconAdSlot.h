@@ -6,7 +6,7 @@
 namespace cookplay {
 
 class IconAdSlot final : public Sprite {
-public:
+ public:
   // The ad's centre lies this far above the slot's.
   static constexpr double adLift = 10;
 

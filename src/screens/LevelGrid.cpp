@@ -62,7 +62,9 @@ void LevelGrid::addBoard() {
 // The list opens on its bottom row and rolls to the top, which shows that it scrolls.
 void LevelGrid::addList() {
   const auto [width, height] = board->size();
-  levelList = board->add<ScrollView>({.at = {65, 50}}, ScrollView::Direction::Vertical, Size{width, height - 150},
+  levelList = board->add<ScrollView>({.at = {65, 50}},
+                                     ScrollView::Direction::Vertical,
+                                     Size{width, height - 150},
                                      Size{width, contentHeight});
   levelList->setSwallowsTouches(false);
   for (int level = 1; level <= MaxLevel; ++level) {

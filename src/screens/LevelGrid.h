@@ -16,14 +16,14 @@ class ScrollView;
 class Sprite;
 
 class LevelGrid : public Layer {
-public:
+ public:
   TouchClaim touchBegan(Point world) override;
   void touchEnded(Point world) override;
 
   // Opens a level as a tap on its picture would, but silently and only the first time.
   void OnButtonClick(int level);
 
-protected:
+ protected:
   LevelGrid();
 
   // The end of a grid's set-up: the icon ad, the idle wiggle of all buttons, and input.
@@ -40,7 +40,7 @@ protected:
   // A dish was tapped and counted, and is about to be opened.
   virtual void levelChosen() {}
 
-private:
+ private:
   void addBoard();
   void addList();
   void BtnUpdate();

@@ -18,7 +18,8 @@ Point stripSlot(int slot) { return {layoutX(150 + 257 * slot), 125}; }
 
 LevelStrip* LevelStrip::addTo(Node& gameLayer, const Layout& layout, std::function<void(int level)> onChoice) {
   const Point centre = design(512, 384) + Point{0, layout.offset};
-  return gameLayer.add<LevelStrip>({.at = centre, .scale = layoutScale(), .anchor = Point{0.5, 0.5}}, layout,
+  return gameLayer.add<LevelStrip>({.at = centre, .scale = layoutScale(), .anchor = Point{0.5, 0.5}},
+                                   layout,
                                    std::move(onChoice));
 }
 

@@ -8,7 +8,7 @@
 namespace cookplay {
 
 class LevelStrip final : public ScrollView {
-public:
+ public:
   struct Layout {
     double offset;  // Of the view's centre above the screen's. The dishes stand in the lower half of the view.
     double viewWidth;
@@ -20,7 +20,7 @@ public:
 
   LevelStrip(const Layout& layout, std::function<void(int level)> onChoice);
 
-private:
+ private:
   void addDish(int level, int slot, double scale);
 
   std::function<void(int level)> onChoice;

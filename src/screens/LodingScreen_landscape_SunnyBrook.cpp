@@ -55,8 +55,11 @@ LodingScreen_landscape_SunnyBrook::LodingScreen_landscape_SunnyBrook() {
 
 void LodingScreen_landscape_SunnyBrook::addTitle() {
   auto* const launchTitle = add<Sprite>({.at = design(495, 599), .scale = layoutScale()}, "Zef_title_sunnybrook.png");
-  launchTitle->run(wait(1s), scaleTo(0.5s, designScale(1, 1)), scaleTo(0.5s, designScale(0, 1)),
-                   scaleTo(0.5s, designScale(1, 1)), [this] { progressbar_fill_start(); });
+  launchTitle->run(wait(1s),
+                   scaleTo(0.5s, designScale(1, 1)),
+                   scaleTo(0.5s, designScale(0, 1)),
+                   scaleTo(0.5s, designScale(1, 1)),
+                   [this] { progressbar_fill_start(); });
 }
 
 void LodingScreen_landscape_SunnyBrook::addProgress() {

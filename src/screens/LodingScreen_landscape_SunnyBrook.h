@@ -11,13 +11,13 @@ class ProgressBar;
 class Sprite;
 
 class LodingScreen_landscape_SunnyBrook final : public Layer {
-public:
+ public:
   LodingScreen_landscape_SunnyBrook();
 
   TouchClaim touchBegan(Point world) override;
   void keyReleased(Key key) override;
 
-private:
+ private:
   void addTitle();
   void addProgress();
   void progressbar_fill_start();

@@ -58,16 +58,21 @@ MainScreen::MainScreen() {
 void MainScreen::addTitle() {
   const Point place = design(512, 384);
   title = add<Sprite>({.at = place + Point{0, 1024}, .z = 5, .scale = layoutScale()}, "Main_Sc_title_tovin.png");
-  title->run(wait(1s), moveTo(0.3s, place, Ease::BackOut), sound(titleVoice),
+  title->run(wait(1s),
+             moveTo(0.3s, place, Ease::BackOut),
+             sound(titleVoice),
              forever(together(scaleTo(0.5s, 1.1 * layoutScale()), hop(0.5s, 10, 2)),
-                     together(scaleTo(0.5s, layoutScale()), hop(0.5s, -10, 2)), wait(3s)));
+                     together(scaleTo(0.5s, layoutScale()), hop(0.5s, -10, 2)),
+                     wait(3s)));
 }
 
 void MainScreen::addSoundButton() {
   soundButton = add<Sprite>({.at = design(950, 700), .z = 5, .scale = 0}, soundButtonPicture());
-  soundButton->run(wait(1.2s), scaleTo(0.5s, layoutScale(), Ease::BackOut),
+  soundButton->run(wait(1.2s),
+                   scaleTo(0.5s, layoutScale(), Ease::BackOut),
                    forever(together(rotateBy(0.5s, 360), hop(0.5s, 10, 4)),
-                           together(rotateBy(0.5s, -360), hop(0.5s, -10, 4)), wait(3s)));
+                           together(rotateBy(0.5s, -360), hop(0.5s, -10, 4)),
+                           wait(3s)));
 }
 
 void MainScreen::addSideButtons() {
@@ -90,10 +95,12 @@ void MainScreen::addIconAd() {
 
 void MainScreen::addPlayButton() {
   playButton = add<Sprite>({.at = design(157, 89), .z = 15, .scale = 0}, "Main_Sc_play_btn_tovin.png");
-  playButton->run(wait(1s), together(scaleTo(0.5s, layoutScale(), Ease::BackOut), hop(0.5s, 50, 2)),
+  playButton->run(wait(1s),
+                  together(scaleTo(0.5s, layoutScale(), Ease::BackOut), hop(0.5s, 50, 2)),
                   forever(wait(1.7s), hopSideways(-30), hopSideways(30), hopSideways(60), hopSideways(-60), wait(1s)));
   playStars = add<Emitter>({.at = playButton->position(), .z = 15, .scale = layoutScale()},
-                           "effect_shengji_star01.plist", Emitter::Start::Stopped);
+                           "effect_shengji_star01.plist",
+                           Emitter::Start::Stopped);
 }
 
 void MainScreen::LoadBgMusic() {
@@ -153,8 +160,11 @@ void MainScreen::switchSound() {
 
 void MainScreen::tickleTitle() {
   play(titleVoice);
-  title->run(scaleTo(0.15s, designScale(1.1, 0.9)), scaleTo(0.15s, designScale(0.9, 1.1)),
-             scaleTo(0.15s, designScale(1, 1)), hop(0.5s, 30, 4), wait(1.14s));
+  title->run(scaleTo(0.15s, designScale(1.1, 0.9)),
+             scaleTo(0.15s, designScale(0.9, 1.1)),
+             scaleTo(0.15s, designScale(1, 1)),
+             hop(0.5s, 30, 4),
+             wait(1.14s));
 }
 
 void MainScreen::OpenMoreApp() { Promora::showMoreApps(); }

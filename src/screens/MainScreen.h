@@ -13,7 +13,7 @@ class QuitPopup;
 class Sprite;
 
 class MainScreen final : public Layer {
-public:
+ public:
   MainScreen();
 
   TouchClaim touchBegan(Point world) override;
@@ -26,7 +26,7 @@ public:
   // The name under which the host's gallery knows that picture. Empty until one is taken.
   const std::string& screenshotPath() const { return galleryPath; }
 
-private:
+ private:
   void addTitle();
   void addSoundButton();
   void addSideButtons();

@@ -6,10 +6,10 @@
 namespace cookplay {
 
 class NewLevelSelection final : public LevelGrid {
-public:
+ public:
   NewLevelSelection();
 
-private:
+ private:
   void levelChosen() override;
 };
 

@@ -55,8 +55,9 @@ NewLodingScreen::NewLodingScreen() {
   auto* const iconAdSlot = add<IconAdSlot>({.at = design(86000, 79100), .z = 300});
   iconAdSlot->showAdAt(design(170, 230));
   addProgress();
-  LevelStrip::addTo(*gameLayer, {.offset = 180, .viewWidth = 890, .buttonScale = 0.8},
-                    [this](int level) { OnButtonClick(level); });
+  LevelStrip::addTo(*gameLayer, {.offset = 180, .viewWidth = 890, .buttonScale = 0.8}, [this](int level) {
+    OnButtonClick(level);
+  });
 
   UIBtnRandomScale(*this, {{moreGamesButton}, {videoButton}, {iconAdSlot}});
   scheduleOnce(0.7s, [this] { progressbar_fill_start(); });
@@ -80,8 +81,9 @@ void NewLodingScreen::addButtons() {
 
 void NewLodingScreen::addProgress() {
   const auto words = frames("loading_text_ani_%d_New_tovin.png", 1, 4);
-  auto* const loadingText = gameLayer->add<Sprite>(
-      {.at = design(513, 70) + Point{10, 0}, .z = 100, .scale = designScale(0.9, 0.9)}, words.front());
+  auto* const loadingText =
+      gameLayer->add<Sprite>({.at = design(513, 70) + Point{10, 0}, .z = 100, .scale = designScale(0.9, 0.9)},
+                             words.front());
   loadingText->run(forever(animate(0.16s, words)));
 
   auto* const frame = gameLayer->add<Sprite>({.at = design(-500, 172) - Point{0, 60}, .scale = designScale(1, 1)},

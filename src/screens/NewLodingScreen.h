@@ -11,12 +11,12 @@ class ProgressBar;
 class Sprite;
 
 class NewLodingScreen final : public Layer {
-public:
+ public:
   NewLodingScreen();
 
   TouchClaim touchBegan(Point world) override;
 
-private:
+ private:
   void addScenery();
   void addButtons();
   void addProgress();

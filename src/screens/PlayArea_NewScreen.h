@@ -7,10 +7,10 @@
 namespace cookplay {
 
 class PlayArea_NewScreen final : public RankedLevelGrid {
-public:
+ public:
   PlayArea_NewScreen();
 
-private:
+ private:
   void pressOwnButtonAt(Point world) override;
   void levelChosen() override;
 

@@ -9,7 +9,7 @@ namespace cookplay {
 class Sprite;
 
 class QuitPopup final : public Layer {
-public:
+ public:
   QuitPopup();
 
   // Until the player has chosen to stay. The popup then shrinks away, but remains a child of the menu.
@@ -18,7 +18,7 @@ public:
   // Presses the button under the touch. False if there is none.
   bool press(Point world);
 
-private:
+ private:
   void close();
 
   Node* dimLayer;

@@ -8,13 +8,13 @@
 namespace cookplay {
 
 class RankedLevelGrid : public LevelGrid {
-protected:
+ protected:
   // The slots from the best to the worst.
   explicit RankedLevelGrid(const std::array<int, MaxLevel>& rankedSlots);
 
   void pressOwnButtonAt(Point world) override;
 
-private:
+ private:
   Sprite* shareButton;
 };
 

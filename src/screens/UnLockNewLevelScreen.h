@@ -8,7 +8,7 @@
 namespace cookplay {
 
 class UnLockNewLevelScreen final : public RankedLevelGrid {
-public:
+ public:
   UnLockNewLevelScreen() : RankedLevelGrid({1, 2, 3, 4, 5, 6, 7}) { resetActivityProgress(); }
 };
 
