@@ -4,7 +4,7 @@ namespace cookplay {
 namespace {
 
 class ActionTest : public EngineFixture {
-protected:
+ protected:
   Sprite* node = scene->add<Sprite>({}, "square.png");
 };
 
@@ -21,8 +21,11 @@ TEST_F(ActionTest, EndsExactlyOnItsTargetWhateverTheEaseAndDuration) {
   for (const Ease ease : {Ease::Linear, Ease::BackIn, Ease::BackOut, Ease::BackInOut, Ease::ElasticInOut}) {
     for (const Seconds duration : {0.0s, 0.001s, 0.33s}) {
       auto* sprite = scene->add<Sprite>({.at = {1000.7, -3.3}, .scale = 0.3, .rotation = 10.1}, "square.png");
-      sprite->run(together(moveTo(duration, {0.1, 0.7}, ease), scaleTo(duration, {1.1, 0}, ease),
-                           rotateTo(duration, 725.3, ease), fadeTo(duration, 7), tintTo(duration, {1, 2, 3})));
+      sprite->run(together(moveTo(duration, {0.1, 0.7}, ease),
+                           scaleTo(duration, {1.1, 0}, ease),
+                           rotateTo(duration, 725.3, ease),
+                           fadeTo(duration, 7),
+                           tintTo(duration, {1, 2, 3})));
       pass(0.35s, 0.007s);
       EXPECT_EQ(sprite->position(), (Point{0.1, 0.7}));
       EXPECT_EQ(sprite->scale(), Scale(1.1, 0));
@@ -112,7 +115,9 @@ TEST_F(ActionTest, DeferredActionThatStopsItsNodeIsDroppedToo) {
 
 TEST_F(ActionTest, ClosureMayRemoveItsOwnNodeAndLeaveTheScene) {
   node->run(removeSelf(), note("removed"));
-  scene->run([this] { game->scenes().replace(std::make_unique<Scene>()); }, note("same frame"), wait(0.05s),
+  scene->run([this] { game->scenes().replace(std::make_unique<Scene>()); },
+             note("same frame"),
+             wait(0.05s),
              note("replaced"));
   pass(0.1s);
   EXPECT_THAT(notes, ElementsAre("same frame"));

@@ -10,7 +10,7 @@ namespace {
 Point centreOf(const Quad& quad) { return (quad.corners[0] + quad.corners[2]) * 0.5; }
 
 class EmitterTest : public EngineFixture {
-protected:
+ protected:
   static std::string plistOf(const std::map<std::string, double>& numbers) {
     std::string text = "<plist><dict><key>pictures</key><array><string>square.png</string></array>";
     for (const auto& [key, number] : numbers)

@@ -13,10 +13,10 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "engine/ScratchFolder.h"
 #include "engine/Sprite.h"
 #include "engine/Tweens.h"
 #include "support/HeadlessPlatform.h"
+#include "support/ScratchFolder.h"
 
 namespace cookplay {
 
@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& stream, Point point);
 testing::Matcher<Point> isNear(Point expected, double tolerance = 1e-6);
 
 class EngineFixture : public testing::Test {
-protected:
+ protected:
   static constexpr Seconds frameTime{1.0 / 60};
 
   // Writes "square.png" (100 x 100) and "wide.png" (200 x 50).
@@ -71,7 +71,7 @@ protected:
 
 // Notes the input that it gets, as "name down 10", with the touch's x.
 class Listener final : public Node {
-public:
+ public:
   Listener(std::vector<std::string>& notes, std::string name, TouchClaim claim = TouchClaim::Claim)
       : notes(notes), name(std::move(name)), claim(claim) {}
 
@@ -82,7 +82,7 @@ public:
   void touchEnded(Point world) override { record("up", world.x); }
   void keyReleased(Key key) override { record("key", static_cast<int>(key)); }
 
-private:
+ private:
   void record(const std::string& event, double number);
 
   std::vector<std::string>& notes;

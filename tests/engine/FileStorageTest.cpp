@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace cookplay {
 namespace {
@@ -17,7 +17,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 class FileStorageTest : public testing::Test, Log {
-protected:
+ protected:
   FileStorage open(const std::string& name = "store.xml") { return {folder.path(name), *this}; }
 
   // Lets files grow to this many bytes. A write past them raises SIGXFSZ.
@@ -31,7 +31,7 @@ protected:
   ScratchFolder folder;
   std::vector<std::string> warnings;
 
-private:
+ private:
   void info(std::string_view) override {}
   void warning(std::string_view line) override { warnings.emplace_back(line); }
 };
@@ -55,7 +55,10 @@ TEST_F(FileStorageTest, MakesItsFolderAndKeepsEveryValueExactly) {
 TEST_F(FileStorageTest, UnreadableFileIsSetAsideWithOneWarning) {
   open().save(old);
   const std::string whole = folder.read("store.xml");
-  const std::vector<std::string> damaged{whole.substr(0, whole.rfind("</")), "", "\xff\xfe junk", "<other/>",
+  const std::vector<std::string> damaged{whole.substr(0, whole.rfind("</")),
+                                         "",
+                                         "\xff\xfe junk",
+                                         "<other/>",
                                          R"(<store><int key="plays" value="1x"/></store>)"};
   for (const std::string& bytes : damaged) {
     folder.write("store.xml", bytes);

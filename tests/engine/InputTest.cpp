@@ -12,8 +12,14 @@ TEST_F(InputTest, TouchGoesTopmostFirstUntilItIsSwallowed) {
   down({1, 0});
   move({2, 0});
   up({3, 0});
-  EXPECT_THAT(notes, ElementsAre("ignorer down 1", "child down 1", "swallower down 1", "child move 2",
-                                 "swallower move 2", "child up 3", "swallower up 3"));
+  EXPECT_THAT(notes,
+              ElementsAre("ignorer down 1",
+                          "child down 1",
+                          "swallower down 1",
+                          "child move 2",
+                          "swallower move 2",
+                          "child up 3",
+                          "swallower up 3"));
 }
 
 TEST_F(InputTest, FrameTakesOneMoveAtMostAndNoSecondFinger) {

@@ -4,7 +4,7 @@ namespace cookplay {
 namespace {
 
 class SceneTest : public EngineFixture {
-protected:
+ protected:
   // It shows the picture, and notes its input under the picture's name.
   std::unique_ptr<Scene> sceneShowing(const std::string& name) {
     auto made = std::make_unique<Scene>();

@@ -8,7 +8,7 @@ namespace cookplay {
 namespace {
 
 class WidgetTest : public EngineFixture {
-protected:
+ protected:
   Button* addButton(Node& parent, Point at) {
     auto* button = parent.add<Button>({.at = at}, "square.png");
     button->onPress = note("press");
@@ -66,7 +66,7 @@ TEST_F(WidgetTest, ButtonClicksOnlyIfReleasedOnItAndSwallowsOnlyWhileShown) {
 
 // The view covers (100, 100) to (500, 300) of the window, at twice its own units.
 class ScrollViewTest : public WidgetTest {
-protected:
+ protected:
   static constexpr Point middle{300, 200};
 
   double offset() const { return view->contentOffset().x; }
