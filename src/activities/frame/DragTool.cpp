@@ -48,8 +48,9 @@ void DragTool::released() {
   });
 }
 
-Action DragTool::flyHome() {
-  return sequence(moveTo(setup.returnTime.value_or(step.dish().returnTime), homePosition), [this] { comeToRest(); });
+Action DragTool::flyHome(std::optional<Seconds> duration) {
+  const Seconds returnTime = setup.returnTime.value_or(step.dish().returnTime);
+  return sequence(moveTo(duration.value_or(returnTime), homePosition), [this] { comeToRest(); });
 }
 
 void DragTool::comeToRest() {

@@ -53,8 +53,8 @@ class DragTool final : public Gesture {
   void run(Actions&&... actions) {
     carried().run(std::forward<Actions>(actions)...);
   }
-  // Back to where it was picked up, where it takes on its look at rest.
-  Action flyHome();
+  // Back to where it was picked up, where it takes on its look at rest. Unless told, it takes its return time.
+  Action flyHome(std::optional<Seconds> duration = {});
   // Off to the right, from home.
   Action leave(Seconds duration = 0.8s);
 
