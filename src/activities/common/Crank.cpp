@@ -31,6 +31,7 @@ void Crank::picked(Point) {
 }
 
 void Crank::dragged(Point) {
+  if (isLocked) return;
   const double angle = crankAngle();
   setup.machineHandle->setRotation(setup.machineHandle->rotation() + angle - crankPrevAngle);
   crankPrevAngle = angle;

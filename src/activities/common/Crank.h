@@ -21,6 +21,8 @@ class Crank final : public Gesture {
 
   Crank(Step& step, Setup setup);
 
+  // The handle turns no more, but the machine whirrs on until it is let go or finished.
+  void lock() { isLocked = true; }
   // Silences the machine, and ends the cranking for good.
   void finish();
 
@@ -38,6 +40,7 @@ class Crank final : public Gesture {
   EffectId mixerEffectId = EffectId::None;
   double crankPrevAngle = 0;
   int crankMoveCount = 0;
+  bool isLocked = false;
 };
 
 // The dough's hop into a machine: an arc to `target` that rises by `rebound`, and a drop from there.

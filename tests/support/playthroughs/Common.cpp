@@ -23,4 +23,28 @@ void stirDough(Player& player) {
   });
 }
 
+void crankWrappers(Player& player, const std::string& wrapper) {
+  const auto isPlateFull = [&] { return Player::count(wrapper) >= 6; };
+  player.keepTrying("six wrappers", isPlateFull, [&] {
+    if (!gripWrapperMachine(player)) return;
+    player.circle(onScreen({843, 436}), {80, 80}, 2.5s);
+    player.lift();
+  });
+}
+
+// The grip is a clear picture that lies under the knob.
+bool gripWrapperMachine(Player& player) { return player.pickUp("Potato_Waste.png"); }
+
+Point sauceBowl(int sauce) {
+  const Point surface{0, 20};
+  return Player::middleOf(numbered("momos_Sauce_%d.png", sauce)) + surface;
+}
+
+void dipAndFeed(Player& player, const std::string& picture, int sauce) {
+  if (!player.pickUp(picture)) return;
+  if (Player::sees(numbered("momos_Sauce_%d.png", sauce))) player.glideTo(sauceBowl(sauce));
+  player.glideTo(eaterMouth());
+  player.lift();
+}
+
 }  // namespace cookplay

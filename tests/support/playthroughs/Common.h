@@ -19,4 +19,16 @@ void makeDough(Player& player);
 // Stirs with the wooden spoon until the dough is a ball.
 void stirDough(Player& player);
 
+// Cranks the wrapper machine until six of this picture lie on the plate.
+void crankWrappers(Player& player, const std::string& wrapper);
+
+// Takes hold of the wrapper machine's handle by its knob, wherever that has got to.
+bool gripWrapperMachine(Player& player);
+
+// Where to hold a piece of food to dip it. Sauces count from 1 to 3.
+Point sauceBowl(int sauce);
+
+// One attempt to carry a picture from the plate, by way of a dip, to the mouth.
+void dipAndFeed(Player& player, const std::string& picture, int sauce);
+
 }  // namespace cookplay
