@@ -6,7 +6,7 @@
 namespace cookplay {
 
 class GameRoutes final : public Routes {
-public:
+ public:
   std::unique_ptr<Scene> screen(Screen screen) const override;
   std::unique_ptr<Scene> dish(int level) const override;
 };

@@ -11,7 +11,7 @@
 namespace cookplay {
 
 class AssetFolder {
-public:
+ public:
   AssetFolder(std::string path, Log& log);
 
   // The path of an asset. Nothing, and a report, if there is no such file directly in the folder.
@@ -20,7 +20,7 @@ public:
   // Warns of an asset that cannot be used, once for each name.
   void report(std::string_view name, std::string_view problem);
 
-private:
+ private:
   std::string path;
   Log& log;
   std::set<std::string, std::less<>> reported;

@@ -12,7 +12,7 @@ enum class Playing { Once, Looped };
 
 // Music and effects. The volumes are clamped to 0..1 and may be set from any thread; the rest is for the main thread.
 class Audio {
-public:
+ public:
   virtual ~Audio() = default;
 
   // Loops, in place of any music that was playing.
@@ -32,7 +32,7 @@ public:
 
 // The second interface: clips that play once at a volume of their own, untouched by anything done to `Audio`.
 class ClipPlayer {
-public:
+ public:
   virtual ~ClipPlayer() = default;
 
   virtual void play(std::string_view name, double volume) = 0;

@@ -8,7 +8,7 @@
 namespace cookplay {
 
 class Button : public Sprite {
-public:
+ public:
   using Sprite::Sprite;
 
   // Any of these may be left empty. A press is followed by exactly one of a release and a cancel.
@@ -21,7 +21,7 @@ public:
   void touchMoved(Point world) override;
   void touchEnded(Point world) override;
 
-private:
+ private:
   bool isHitAt(Point world) const;
 };
 

@@ -57,8 +57,10 @@ struct DrawList {
 };
 
 constexpr std::array<Point, 4> cornersOf(const Rect& rect, const Transform& transform = {}) {
-  return {transform.apply({rect.left(), rect.bottom()}), transform.apply({rect.right(), rect.bottom()}),
-          transform.apply({rect.right(), rect.top()}), transform.apply({rect.left(), rect.top()})};
+  return {transform.apply({rect.left(), rect.bottom()}),
+          transform.apply({rect.right(), rect.bottom()}),
+          transform.apply({rect.right(), rect.top()}),
+          transform.apply({rect.left(), rect.top()})};
 }
 
 }  // namespace cookplay

@@ -13,7 +13,7 @@
 namespace cookplay {
 
 class Emitter : public Node {
-public:
+ public:
   enum class Start { Running, Stopped };
 
   explicit Emitter(std::string_view plist, Start start = Start::Running);
@@ -29,11 +29,11 @@ public:
   // In place of the effect's own, for the particles born from now on.
   void setColors(Color start, Color end);
 
-protected:
+ protected:
   void update(Seconds time) override;
   void draw(DrawList& list, const Transform& toWorld) const override;
 
-private:
+ private:
   // Only the age changes: the rest of a particle's state follows from it, and is worked out when it is drawn.
   struct Particle {
     double age;

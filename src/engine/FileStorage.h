@@ -13,14 +13,14 @@
 namespace cookplay {
 
 class FileStorage final : public Storage {
-public:
+ public:
   // The file's folder is made at the first save.
   FileStorage(std::string path, Log& log);
 
   StoredValues load() override;
   void save(const StoredValues& values) override;
 
-private:
+ private:
   void setAside();
   void warnOnce(const std::string& problem);
 

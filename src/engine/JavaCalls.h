@@ -19,7 +19,7 @@ struct JavaCall {
 
 // There is no answer from a method that is missing, throws or returns null.
 class JavaCalls {
-public:
+ public:
   virtual ~JavaCalls() = default;
 
   virtual void call(const JavaCall& call) = 0;

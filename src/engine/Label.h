@@ -10,13 +10,13 @@
 namespace cookplay {
 
 class Label final : public Node {
-public:
+ public:
   Label(std::string text, TextStyle style) : line(std::move(text)), style(std::move(style)) {}
 
   const std::string& text() const { return line; }
   void setText(std::string text) { line = std::move(text); }
 
-private:
+ private:
   void draw(DrawList& list, const Transform& toWorld) const override;
 
   std::string line;

@@ -7,19 +7,19 @@
 namespace cookplay {
 
 class Layer : public Node {
-public:
+ public:
   Layer();
 
-protected:
+ protected:
   bool isPlacedByCorner() const override { return true; }
 };
 
 // A layer filled with one colour.
 class ColorLayer final : public Layer {
-public:
+ public:
   explicit ColorLayer(Color fill);
 
-private:
+ private:
   void draw(DrawList& list, const Transform& toWorld) const override;
 };
 

@@ -6,7 +6,7 @@
 namespace cookplay {
 
 class Log {
-public:
+ public:
   virtual ~Log() = default;
 
   virtual void info(std::string_view line) = 0;

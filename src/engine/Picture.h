@@ -26,7 +26,7 @@ struct Picture {
 using SharedPicture = std::shared_ptr<const Picture>;
 
 class PictureCache {
-public:
+ public:
   explicit PictureCache(AssetFolder& assets) : assets(assets) {}
 
   // Never null.
@@ -35,7 +35,7 @@ public:
   // Forgets the pictures that nothing else holds. Until then they stay decoded, so an animation pays for them once.
   void releaseUnused();
 
-private:
+ private:
   AssetFolder& assets;
   std::map<std::string, SharedPicture, std::less<>> pictures;
 };

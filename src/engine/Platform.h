@@ -29,7 +29,7 @@ struct SurfaceAttributes {
 
 // The window.
 class View {
-public:
+ public:
   virtual ~View() = default;
 
   virtual bool isOpen() const = 0;
@@ -41,7 +41,7 @@ public:
 };
 
 class Analytics {
-public:
+ public:
   virtual ~Analytics() = default;
 
   virtual void initialise() = 0;
@@ -50,7 +50,7 @@ public:
 
 // The rest of the operating system.
 class System {
-public:
+ public:
   virtual ~System() = default;
 
   // The wall clock, in milliseconds since 1970.
@@ -74,7 +74,7 @@ struct Platform {
 
 // The other direction: what a platform calls in the game.
 class Application {
-public:
+ public:
   virtual ~Application() = default;
 
   // Asked before the launch.

@@ -6,7 +6,7 @@
 namespace cookplay {
 
 class ProgressBar final : public Sprite {
-public:
+ public:
   static constexpr double full = 100;
 
   using Sprite::Sprite;
@@ -15,7 +15,7 @@ public:
   // Clamped to 0..100.
   void setPercent(double percent);
 
-private:
+ private:
   void draw(DrawList& list, const Transform& toWorld) const override;
 
   double filled = 0;

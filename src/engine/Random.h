@@ -7,7 +7,7 @@
 namespace cookplay {
 
 class Random {
-public:
+ public:
   explicit Random(std::uint32_t seed);
   ~Random();
 
@@ -16,7 +16,7 @@ public:
   double real(double lowest, double highest);
   bool oneIn(int chances) { return integer(1, chances) == 1; }
 
-private:
+ private:
   struct Generator;  // Hidden, because <random> is slow to compile.
   std::unique_ptr<Generator> generator;
 };

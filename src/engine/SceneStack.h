@@ -16,7 +16,7 @@ class Scene;
 struct DrawList;
 
 class SceneStack {
-public:
+ public:
   SceneStack();
   ~SceneStack();
 
@@ -42,7 +42,7 @@ public:
   void advance(Seconds time);
   void draw(DrawList& list) const;
 
-private:
+ private:
   enum class ChangeKind { None, Replace, ReplaceAll, Push, Pop };
 
   struct Change {

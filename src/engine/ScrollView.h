@@ -11,7 +11,7 @@
 namespace cookplay {
 
 class ScrollView : public Node {
-public:
+ public:
   enum class Direction { Horizontal, Vertical };
 
   // It starts at offset (0, 0), which shows the content's lower left. It bounces, takes touches and swallows them.
@@ -40,11 +40,11 @@ public:
   void touchMoved(Point world) override;
   void touchEnded(Point world) override;
 
-protected:
+ protected:
   void update(Seconds time) override;
   bool clipsChildren() const override { return true; }
 
-private:
+ private:
   // Places along the axis, in the view's units.
   struct Grip {
     double fingerAtStart;

@@ -9,7 +9,7 @@
 namespace cookplay {
 
 class Sprite : public Node {
-public:
+ public:
   explicit Sprite(std::string_view pictureName);
 
   const std::string& pictureName() const { return picture->name; }
@@ -19,13 +19,13 @@ public:
   // Mirrors the picture from left to right, but not the children.
   void setFlipped(bool isFlipped) { flipped = isFlipped; }
 
-protected:
+ protected:
   void draw(DrawList& list, const Transform& toWorld) const override;
 
   // Draws a part of the picture in its place. The part is in fractions of the picture, from its lower left.
   void drawPart(DrawList& list, const Transform& toWorld, const Rect& part) const;
 
-private:
+ private:
   SharedPicture picture;
   bool flipped = false;
 };

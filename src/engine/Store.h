@@ -13,7 +13,7 @@ using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 // Where the values lie between runs. A platform fills this interface, and deals with its own failures.
 class Storage {
-public:
+ public:
   virtual ~Storage() = default;
 
   virtual StoredValues load() = 0;
@@ -21,7 +21,7 @@ public:
 };
 
 class Store {
-public:
+ public:
   explicit Store(Storage& storage) : storage(storage), values(storage.load()) {}
 
   // False, 0 or empty text for a key that is missing or holds another type.
@@ -38,7 +38,7 @@ public:
   // The engine calls this at the end of every frame, so a value that nobody flushes is still kept.
   void flushIfChanged();
 
-private:
+ private:
   Storage& storage;
   StoredValues values;
   bool changed = false;

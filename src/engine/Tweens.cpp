@@ -43,7 +43,7 @@ using Applier = std::function<void(Node&, double)>;
 using Starter = std::function<Applier(Node&)>;
 
 class Tween final : public Behaviour {
-public:
+ public:
   Tween(Seconds duration, Ease ease, Starter start) : duration(duration), ease(ease), start(std::move(start)) {}
 
   void begin(Node& node) override {
@@ -60,7 +60,7 @@ public:
     apply(node, remaining == 0s ? 1 : eased(ease, 1 - remaining / duration));
   }
 
-private:
+ private:
   Seconds duration;
   Ease ease;
   Starter start;

@@ -11,9 +11,13 @@
 namespace cookplay {
 namespace {
 
-constexpr std::array<int SharedState::*, MaxLevel> steps{
-    &SharedState::NoddlesPart,    &SharedState::FrenchFriesPart, &SharedState::MommosPart,  &SharedState::SoupPart,
-    &SharedState::SpringRollPart, &SharedState::RicePart,        &SharedState::fortune_part};
+constexpr std::array<int SharedState::*, MaxLevel> steps{&SharedState::NoddlesPart,
+                                                         &SharedState::FrenchFriesPart,
+                                                         &SharedState::MommosPart,
+                                                         &SharedState::SoupPart,
+                                                         &SharedState::SpringRollPart,
+                                                         &SharedState::RicePart,
+                                                         &SharedState::fortune_part};
 
 bool isLevel(int number) { return 1 <= number && number <= MaxLevel; }
 

@@ -12,7 +12,7 @@ namespace cookplay {
 enum class Screen { Launch, MainMenu, LevelGrid, PlayAreaGrid, UnlockGrid, LevelLoading, ExitPopup };
 
 class Routes {
-public:
+ public:
   virtual ~Routes() = default;
 
   virtual std::unique_ptr<Scene> screen(Screen screen) const = 0;

@@ -40,7 +40,7 @@ void restoreVolumes();
 // Lets other threads reach the audio for as long as it lives, which must be no longer than the audio does. There is one
 // at a time. Its destructor waits for a call that is under way.
 class VolumeLink {
-public:
+ public:
   explicit VolumeLink(Audio& audio);
   VolumeLink(const VolumeLink&) = delete;
   VolumeLink& operator=(const VolumeLink&) = delete;

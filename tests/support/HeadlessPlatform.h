@@ -14,7 +14,7 @@
 namespace cookplay {
 
 class HeadlessPlatform final : Log, View, Audio, ClipPlayer, Storage, JavaCalls, Analytics, System {
-public:
+ public:
   explicit HeadlessPlatform(const std::string& assetsPath = builtAssetsPath());
 
   Platform services() { return {*this, assets, *this, *this, *this, *this, *this, *this, *this}; }
@@ -45,7 +45,7 @@ public:
   // Looped effects that have been neither stopped nor paused.
   std::vector<std::string> audibleLoops() const;
 
-private:
+ private:
   struct Effect {
     std::string name;
     Playing playing;
