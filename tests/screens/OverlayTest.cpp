@@ -1,5 +1,6 @@
 // The exit popup and the play area, over the noodles' sauce step.
 #include "screens/ScreenTest.h"
+#include "screens/TimeDifference.h"
 
 namespace cookplay {
 namespace {
@@ -90,6 +91,12 @@ TEST_F(Overlay, AStrayDragNeverCarriesTheStripOff) {
     player.lift();
   }
   EXPECT_EQ(placeOfCard(1), before);
+}
+
+TEST(TimeDifference, CarriesNothingBetweenTheFields) {
+  const TIME difference = computeTimeDifference({9, 50, 0}, {11, 5, 0});
+  EXPECT_EQ(difference.hours, 2);
+  EXPECT_EQ(difference.minutes, 45);
 }
 
 }  // namespace
