@@ -70,7 +70,7 @@ void LodingScreen_landscape_SunnyBrook::addProgress() {
   progressBack->run(moveTo(0.5s, bar, Ease::BackInOut));
   progressFill = add<ProgressBar>({.at = bar}, "Zef_progress_bar_up_part_sunnybrook.png");
 
-  constexpr Color blue{0, 0, 255};
+  constexpr Color blue{32, 96, 200};
   const TextStyle style{.font = std::string(gameFont), .size = 45, .outlineWidth = 3, .outlineColor = blue};
   percentLabel = add<Label>({.at = design(495, 217) + Point{0, 10}, .scale = 0}, "0", style);
   percentSign = add<Label>({.at = design(495, 217) + Point{65, 10}, .scale = 0}, "%", style);

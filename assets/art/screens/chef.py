@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from art.kit.paint import FINE_LINE, fill, flat, gloss, scatter, solid, stroke, tube
 from art.kit.palette import CHARCOAL, RED, STEEL, WHITE, WOOD, Tone
-from art.kit.shapes import arc, box, ellipse, path, scallop
+from art.kit.shapes import arc, box, ellipse, path
 from art.kit.svg import both_sides, clip, group, place
 from art.noodles.strands import BOILED, heap
 from art.shared import ingredients
@@ -16,7 +16,7 @@ IRON = Tone("#6a6478", CHARCOAL.base)
 
 def toque():
     """A cook's hat, placed for a head about the origin. It reaches up to -272."""
-    puff = scallop(0, -88, 92, 46, 7)
+    puff = "M-66 -30L-72 -56C-122 -62 -112 -134 -58 -122C-46 -164 46 -164 58 -122C112 -134 122 -62 72 -56L66 -30Z"
     creases = stroke("M-42 -34q-14 -22 -12 -46M0 -38v-48M42 -34q14 -22 12 -46", WHITE.darker(0.1).shade, 5)
     brim = "M-70 -38Q0 -52 70 -38L74 10Q0 -6 -74 10Z"
     trim = stroke("M-74 -6Q0 -21 74 -6", RED.base, 11)

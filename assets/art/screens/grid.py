@@ -3,11 +3,10 @@
 import itertools
 
 from art.kit.canvas import picture, pictures
-from art.kit.paint import FINE_LINE, cast_shadow, fill, flat, gloss, solid, sparkle, text
+from art.kit.paint import FINE_LINE, cast_shadow, fill, flat, gloss, solid, sparkle, stroke, text
 from art.kit.palette import BLUE, GLOSS, ORANGE, RED, STEEL, WHITE, WOOD, YELLOW, Tone
-from art.kit.shapes import box, circle, path, star
+from art.kit.shapes import box, circle, ellipse, path, scallop, star, wave
 from art.kit.svg import fade, group, place
-from art.shared import ingredients
 
 BACKDROP_CANVAS = (1140, 772)  # The level loading screen shows it off centre.
 PAPER = Tone("#fff4dc", "#f7e2bb")
@@ -19,17 +18,26 @@ WINDOW_TOP = 100 - BOARD_CANVAS[1] / 2
 WINDOW_BOTTOM = BOARD_CANVAS[1] / 2 - 50
 
 
+def _silhouettes():
+    """Small white things from the kitchen, each about the origin."""
+    bowl = fill("M-30 0H30Q28 22 12 27V32H-12V27Q-28 22 -30 0Z", GLOSS)
+    wisps = stroke("".join(wave((x, -9), (x, -31), 3, 2) for x in (-13, 0, 13)), GLOSS, 4.5)
+    hat = fill(scallop(0, -10, 24, 13, 6), GLOSS), fill(box(0, 10, 34, 18) + box(0, 27, 36, 8, 3), GLOSS)
+    spoon = stroke("M0 -8V32", GLOSS, 7), fill(ellipse(0, -18, 11, 16), GLOSS)
+    fork = stroke("M0 -8V32", GLOSS, 7), stroke("M-9 -32v14q0 10 9 10t9 -10v-14M0 -32v22", GLOSS, 5)
+    cutlery = place(fork, -16), place(spoon, 16)
+    return [group(bowl, wisps), group(hat), group(cutlery), fill(star(0, 0, 24, rounding=5), GLOSS)]
+
+
 @picture("LVL_Sc_bg_tovin.png", BACKDROP_CANVAS)
 def backdrop():
-    """Sky-blue paper, faintly printed with ingredients."""
-    prints = itertools.cycle(
-        [ingredients.tomato(), ingredients.carrot(), ingredients.mushroom(), ingredients.pea_pod(), ingredients.egg()]
-    )
+    """Sky-blue paper, printed with white kitchen things."""
+    prints = itertools.cycle(_silhouettes())
     points = [(column * 150 + row % 2 * 75 - 600, row * 112 - 336) for row in range(7) for column in range(9)]
+    dots = fill("".join(circle(x + 75, y, 5) for x, y in points), GLOSS)
     return group(
-        fill(box(0, 0, *BACKDROP_CANVAS), BLUE.paler(0.55).base),
-        fade(0.26, (place(next(prints), x, y, (x + y) % 50 - 25, 0.55) for x, y in points)),
-        fill("".join(circle(x + 75, y, 6) for x, y in points), GLOSS, 0.7),
+        fill(box(0, 0, *BACKDROP_CANVAS), BLUE.paler(0.45).base),
+        fade(0.5, dots, (place(next(prints), x, y, (x + y) % 40 - 20) for x, y in points)),
     )
 
 
@@ -52,8 +60,8 @@ def _awning(width, top, bottom, stripes=13):
     cloths = []
     for stripe in range(stripes):
         left = stripe * pitch - width / 2
-        scallop = ("A", pitch / 2, hem, 0, 0, 1, left, bottom - hem)
-        cloth = path("M", left * 0.96, top, "H", (left + pitch) * 0.96, "L", left + pitch, bottom - hem, scallop, "Z")
+        curve = ("A", pitch / 2, hem, 0, 0, 1, left, bottom - hem)
+        cloth = path("M", left * 0.96, top, "H", (left + pitch) * 0.96, "L", left + pitch, bottom - hem, curve, "Z")
         cloths.append(solid(cloth, WHITE if stripe % 2 else RED, depth=5, line=FINE_LINE))
     return group(cloths)
 
@@ -82,7 +90,7 @@ def new_badge(pose):
     turn, scale = pose
     seal = solid(star(0, 0, 44, points=12, waist=0.8, rounding=4), YELLOW, depth=5, line=FINE_LINE)
     word = text("NEW", 0, 1, 25, RED.shade, 1, RED.shade)
-    return group(place([seal, word], turn=turn, scale=scale), sparkle(3 * turn + 40, -30, 11 * scale))
+    return group(place([seal, word], turn=turn, scale=scale), sparkle(4 * turn + 40, -24, 9 * scale))
 
 
 @picture("AD-iconKitty_Bath_Day.png", (120, 136))

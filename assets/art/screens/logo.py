@@ -4,29 +4,28 @@ from art.kit.paint import LINE, cast_shadow, solid, sparkle, stroke, text
 from art.kit.palette import GLOSS, OUTLINE, RED, WHITE, YELLOW
 from art.kit.svg import both_sides, group, place
 
-LETTER_SIZE = 124
-FATTENING = 5.5  # The font is too thin for a title, so each letter is widened by this much on every side.
+LETTER_SIZE = 122
+FATTENING = 4  # The font is too thin for a title, so each letter is widened by this much on every side.
 ARCH = 26  # How far the ribbon's ends hang below its middle.
 HALF_WIDTH = 270
 
 # Each letter, the x of its middle and its tone.
 LETTERS = (
-    ("W", -198, YELLOW),
-    ("o", -116, YELLOW),
-    ("k", -50, YELLOW),
-    ("F", 38, WHITE),
-    ("e", 98, WHITE),
-    ("a", 162, WHITE),
-    ("s", 221, WHITE),
-    ("t", 274, WHITE),
+    ("W", -222, YELLOW),
+    ("o", -139, YELLOW),
+    ("k", -69, YELLOW),
+    ("F", 20, WHITE),
+    ("e", 75, WHITE),
+    ("a", 140, WHITE),
+    ("s", 200, WHITE),
+    ("t", 255, WHITE),
 )
-LETTERS_MIDDLE = 24
 
 
 def _on_arch(part, x, sway):
     """A letter on the ribbon's curve, leaning with it."""
-    along = (x - LETTERS_MIDDLE) / HALF_WIDTH
-    return place(part, x - LETTERS_MIDDLE, ARCH * along**2 - 2, along * 9 + sway)
+    along = x / HALF_WIDTH
+    return place(part, x, ARCH * along**2 - 7, along * 9 + sway)
 
 
 def _fat(letter, colour, widening, x=0, y=0):
@@ -39,21 +38,26 @@ def lettering():
     for index, (letter, x, tone) in enumerate(LETTERS):
         sway = 3 if index % 2 else -3
         outline = [_fat(letter, OUTLINE, FATTENING + LINE + 1, 0, drop) for drop in (6, 0)]
-        face = _fat(letter, tone.shade, FATTENING), _fat(letter, tone.base, FATTENING - 2, -1.2, -1.8)
+        face = _fat(letter, tone.shade, FATTENING), _fat(letter, tone.base, FATTENING - 1.5, -1, -1.4)
         outlines.append(_on_arch(outline, x, sway))
         faces.append(_on_arch(face, x, sway))
     return group(outlines, faces)
 
 
-def ribbon():
-    """An arched red ribbon about the origin, with forked tails: 740 wide, from -72 to 126."""
-    band = "M-308 -34Q0 -106 308 -34L296 96Q0 32 -296 96Z"
+def ribbon_tails():
+    """The forked ends that may lie behind the ribbon: 740 wide, down to 126."""
     tail = solid("M260 -8L368 20L334 64L352 122L250 112Z", RED.darker(0.12))
-    fold = solid("M250 112L296 96L254 80Z", RED.darker(0.45), depth=0)
-    stitches = stroke("M-294 -24Q0 -93 294 -24M-285 81Q0 19 285 81", YELLOW.base, 3, dashes=(9, 9))
-    return group(both_sides(tail, fold), cast_shadow(band), solid(band, RED, stitches, depth=8))
+    return both_sides(tail, solid("M250 112L296 96L254 84Z", RED.darker(0.45), depth=0))
+
+
+def ribbon():
+    """An arched red band about the origin: 630 wide, from -82 to 104."""
+    band = "M-296 -47Q0 -114 296 -47Q314 -42 312 -24L304 84Q302 102 284 97Q0 44 -284 97Q-302 102 -304 84L-312 -24"
+    band += "Q-314 -42 -296 -47Z"
+    stitches = stroke("M-294 -36Q0 -103 294 -36M-285 86Q0 33 285 86", YELLOW.base, 3, dashes=(9, 9))
+    return group(cast_shadow(band), solid(band, RED, stitches, depth=8))
 
 
 def logo():
     """The name on its ribbon."""
-    return group(ribbon(), lettering(), sparkle(-246, -28, 15, GLOSS), sparkle(276, -6, 11, YELLOW.light))
+    return group(ribbon(), lettering(), sparkle(-272, -26, 15, GLOSS))

@@ -7,8 +7,8 @@ from dataclasses import replace
 
 from art.kit.canvas import picture
 from art.kit.paint import FINE_LINE, cast_shadow, fill, solid, stroke, text
-from art.kit.palette import BLUE, CHARCOAL, GREEN, OUTLINE, RED, WOOD, YELLOW
-from art.kit.shapes import box, circle, polygon
+from art.kit.palette import BLUE, CHARCOAL, GREEN, ORANGE, OUTLINE, RED, WOOD, YELLOW
+from art.kit.shapes import box, circle, drop, polygon
 from art.kit.svg import both_sides, clip, group, place
 from art.screens.chef import chef_head, wok_of_noodles
 from art.screens.grid import framed_paper
@@ -21,12 +21,24 @@ VEIL_CANVAS = (1040, 520)
 STRIP_WIDTH = 896  # Between the widths of the two screens' strips.
 PAPER_TOP = -186
 SHELF_Y = 58  # The strip's cards stand on it.
+PERCENT = (-6, 84)  # Where the level loading screen writes on its picture.
 
 
 @picture("Exit_tranceperite_bg_New_tovin.png", VEIL_CANVAS)
 def veil():
     """Dims the backdrop a little."""
     return fill(box(0, 0, *VEIL_CANVAS), BLUE.shade, 0.22)
+
+
+def _vegetables():
+    """A heap for either lower corner of the frame, where neither screen has a button."""
+    left = (ingredients.cabbage(), -402, 292), (ingredients.tomato(), -338, 316), (ingredients.carrot(), -398, 334, -6)
+    right = (
+        (ingredients.bell_pepper(YELLOW), 404, 296),
+        (ingredients.mushroom(), 340, 312),
+        (ingredients.chilli(), 398, 334),
+    )
+    return group(place(*thing, scale=0.76) for thing in (*left, *right))
 
 
 @picture("Exit_popup_New_tovin.png", (980, 760))
@@ -40,19 +52,22 @@ def popup_frame():
         cast_shadow(shelf, 0),
         solid(shelf, WOOD, depth=4, line=FINE_LINE),
         both_sides(place(paw, 92, PAPER_TOP - 20)),
+        _vegetables(),
     )
 
 
-@picture("Loading_bg_picture_New_tovin.png", (470, 140))
-def ingredients_on_their_way():
-    """Vegetables that hop into the wok from both sides."""
-    hopping = (
-        (ingredients.tomato(), -200, 26, -10, 0.6),
-        (ingredients.carrot(), -140, -26, -16, 0.55),
-        (ingredients.mushroom(), 136, -26, 14, 0.6),
-        (ingredients.bell_pepper(YELLOW), 198, 26, 10, 0.6),
+@picture("Loading_bg_picture_New_tovin.png", (400, 220))
+def wok_on_the_flame():
+    """The next dish is on its way. Under the wok is the dark plate on which the white percentage stands."""
+    flames = [place(_flame(), x, 54 - abs(x) * 0.2, x * 0.35) for x in (-66, 66, -33, 33, 0)]
+    return group(
+        place([place(wok_of_noodles(), 0, -20, scale=0.56), flames], PERCENT[0], -2),
+        solid(box(*PERCENT, 136, 42, 21), CHARCOAL, depth=3, line=FINE_LINE),
     )
-    return group(place(wok_of_noodles(), 0, -4, scale=0.5), (place(*thing) for thing in hopping))
+
+
+def _flame():
+    return group(solid(drop(0, 0, 13), ORANGE, depth=3, line=FINE_LINE), fill(drop(0, 3, 6), YELLOW.base))
 
 
 def _bubble(width, height, tone, *contents):

@@ -10,7 +10,7 @@ from art.kit.svg import group, place
 from art.momos.dish import momos_dish
 from art.rice.dish import rice_dish
 from art.screens.chef import chef, wok_of_noodles
-from art.screens.logo import logo
+from art.screens.logo import logo, ribbon_tails
 from art.shared import ingredients
 from art.shared.dining_room import dining_room, table
 from art.soup.dish import soup_dish
@@ -36,7 +36,7 @@ def launch_background():
         dining_room(),
         place(chef(), *from_screen(495, 306), scale=0.62),
         _table(310),
-        _served((momos_dish, 250, 300, 0.4), (soup_dish, 760, 300, 0.38)),
+        _served((momos_dish, 258, 290, 0.4), (soup_dish, 745, 290, 0.38)),
         _served((fries_dish, 90, 250, 0.38), (rice_dish, 925, 250, 0.38)),
         _served((spring_rolls_dish, 112, 84, 0.42), (fortune_dish, 900, 84, 0.42)),
     )
@@ -45,13 +45,13 @@ def launch_background():
 @picture("Zef_title_sunnybrook.png", (760, 330))
 def launch_title():
     """The name, high on its canvas so that it clears the cook's hat."""
-    return place(logo(), 0, -82)
+    return place([ribbon_tails(), logo()], 0, -78)
 
 
 @picture("Main_Sc_bg_tovin.png", SCREEN)
 def menu_background():
     """The dining room, with dishes on the side that has no buttons."""
-    return group(dining_room(), _table(290), _served((fries_dish, 925, 290, 0.4), (momos_dish, 905, 96, 0.46)))
+    return group(dining_room(), _table(290), _served((fries_dish, 925, 272, 0.4), (momos_dish, 912, 92, 0.43)))
 
 
 def _tossed_vegetables():
@@ -75,7 +75,7 @@ def menu_title():
         _tossed_vegetables(),
         place(chef(), 0, 46, scale=0.8),
         place(wok_of_noodles(), 0, 108, scale=0.95),
-        place(logo(), 0, 222, scale=0.86),
+        place(logo(), 0, 236, scale=0.86),
     )
 
 
