@@ -23,6 +23,16 @@ void stirDough(Player& player) {
   });
 }
 
+void cutOnBoard(Player& player) {
+  const std::string knife = "fc_p0_knife*.png";
+  const std::string cutBlock = "*_tofu_ani_4.png";
+  player.keepTrying("a block in six pieces", Player::seeing(cutBlock), [&] {
+    if (Player::sees(knife)) player.tap(knife);
+  });
+  // The block rides above the finger, so the finger ends a little short of the dish's middle.
+  player.dragUntil(cutBlock, onScreen({712, 438}), Player::seeing("*_dish_piece_1.png"));
+}
+
 void crankWrappers(Player& player, const std::string& wrapper) {
   const auto isPlateFull = [&] { return Player::count(wrapper) >= 6; };
   player.keepTrying("six wrappers", isPlateFull, [&] {

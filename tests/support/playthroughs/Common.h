@@ -19,6 +19,9 @@ void makeDough(Player& player);
 // Stirs with the wooden spoon until the dough is a ball.
 void stirDough(Player& player);
 
+// Taps the knife until the block is cut, and carries the block to the dish.
+void cutOnBoard(Player& player);
+
 // Cranks the wrapper machine until six of this picture lie on the plate.
 void crankWrappers(Player& player, const std::string& wrapper);
 
