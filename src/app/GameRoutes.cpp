@@ -1,5 +1,6 @@
 #include "app/GameRoutes.h"
 
+#include "activities/momos/MomosView.h"
 #include "activities/noodles/NoddlesView.h"
 #include "screens/Exit_PopUp_Ad_View_NEW.h"
 #include "screens/LodingScreen_landscape_SunnyBrook.h"
@@ -35,6 +36,8 @@ std::unique_ptr<Scene> GameRoutes::dish(int level) const {
   switch (level) {
     case 1:
       return Scene::of<NoddlesView>();
+    case 3:
+      return Scene::of<MomosView>();
     default:
       return nullptr;
   }

@@ -17,5 +17,6 @@ std::vector<Playthrough> playthroughsOf(int level);
 void solve(Player& player, int level, int step);
 
 std::vector<Playthrough> noodlesPlaythroughs();
+std::vector<Playthrough> momosPlaythroughs();
 
 }  // namespace cookplay

@@ -1,7 +1,7 @@
 """One momo, the bamboo steamer, and the finished momos."""
 
 from art.kit.paint import FINE_LINE, fill, flat, gloss, shadow, solid, speckle, stroke
-from art.kit.palette import GOLDEN, WOOD, Tone
+from art.kit.palette import BURNT, CHARCOAL, GOLDEN, WOOD, Tone
 from art.kit.shapes import arc, cylinder, ellipse, on_ellipse, path, scallop
 from art.kit.svg import clip, group, place
 from art.shared.dips import dip_bowl, lettuce
@@ -9,6 +9,8 @@ from art.shared.level_card import level_card, steam
 
 STEAMED = Tone("#fff8e8", "#f1dab2")
 FRIED = Tone("#ffcd6b", "#e59a38")
+CHARRED = BURNT.paler(0.08)
+BROWNING = {FRIED: GOLDEN.shade, CHARRED: CHARCOAL.shade}
 
 
 def momo(tone=STEAMED):
@@ -19,12 +21,12 @@ def momo(tone=STEAMED):
     details = (
         place(stroke(pleats, tone.shade, 7), 3),
         stroke(pleats, tone.deep, 2.5),
-        tone is FRIED and speckle(GOLDEN.shade, 3, 12, 4, 36, 48, 12),
+        tone in BROWNING and speckle(BROWNING[tone], 3, 12, 4, 36, 48, 12),
     )
     return group(
         solid(body, tone, details, depth=9),
         solid(scallop(0, -47, 15, 8, 6), tone, fill(ellipse(0, -48, 6, 3), tone.deep), depth=3, line=FINE_LINE),
-        gloss("M-53 22q0 9 9 14", 5, 0.9),
+        tone is not CHARRED and gloss("M-53 22q0 9 9 14", 5, 0.9),
     )
 
 
