@@ -1,9 +1,9 @@
 """The tools of the mixing bowl: the flour sack, the water jug and the spoon; and the ring that marks a crank."""
 
 from art.kit.canvas import picture, pictures
-from art.kit.guides import turning_arrow
+from art.kit.guides import arrow, turning_arrow
 from art.kit.paint import FINE_LINE, LINE, bubble, fill, flat, gloss, gloss_arc, shadow, solid, speckle, stroke, tube
-from art.kit.palette import BLUE, GLASS, GLOSS, GOLDEN, GREEN, RED, WATER, WHITE, WOOD, Tone
+from art.kit.palette import BLUE, GLASS, GLOSS, GOLDEN, GREEN, RED, WATER, WHITE, WOOD, YELLOW, Tone
 from art.kit.shapes import box, circle, ellipse, lens, path, turned
 from art.kit.svg import both_sides, clip, cut_out, group, place
 
@@ -88,11 +88,17 @@ def wooden_spoon():
 
 @picture("spoon_sidetool1.png", SPOON_CANVAS)
 def dipped_spoon():
-    """The spoon with its tip sunk in the bowl's contents."""
+    """The spoon with its tip sunk in the bowl. Only strokes at the knob's height stir, so an arrow lies there."""
     x, y = SPOON_HEAD[0] - 6, SPOON_HEAD[1] + 12
     above_surface = path("M", x - 42, y, "a42 12 0 0 0 84 0H200V-200H", x - 42, "Z")
     ripple = stroke(path("M", x - 40, y + 3, "q38 24 78 0"), GLOSS, 5, 0.8)
-    return group(shadow(x + 2, y + 3, 50, 17), clip(above_surface, wooden_spoon()), ripple)
+    to_and_fro = both_sides(arrow([(0, 0), (26, 0)], YELLOW, 11)), stroke(path("M-14 0H14"), YELLOW.base, 11)
+    return group(
+        shadow(x + 2, y + 3, 50, 17),
+        clip(above_surface, wooden_spoon()),
+        ripple,
+        place(to_and_fro, SPOON_GRIP[0] - 78, SPOON_GRIP[1]),
+    )
 
 
 @picture("noddles_Machine_Round_Effect.png", (150, 150))
