@@ -23,6 +23,7 @@ class WaterJug {
     Tilt tilt = {.upright = design(655, 552), .tipped = design(615, 540)};
     Point spout = design(468, 515);  // Where the water falls from.
     Exit exit = Exit::ByWayOfHome;
+    std::optional<Seconds> homewardTime = {};  // After pouring, if not the dish's time for a return.
     std::function<bool(Point touch)> hits = {};
     Closure onPour = {};    // Lets the water appear in the vessel, over `pourTime`.
     Closure onPoured = {};  // Cuts the sound and praises.

@@ -53,6 +53,10 @@ Action DragTool::flyHome(std::optional<Seconds> duration) {
   return sequence(moveTo(duration.value_or(returnTime), homePosition), [this] { comeToRest(); });
 }
 
+Action DragTool::followAgain() {
+  return [this] { toolState = ToolState::Dragging; };
+}
+
 void DragTool::comeToRest() {
   if (!setup.heldPicture.empty()) carried().setPicture(restingPicture);
   if (setup.standIn) {

@@ -55,6 +55,8 @@ class DragTool final : public Gesture {
   }
   // Back to where it was picked up, where it takes on its look at rest. Unless told, it takes its return time.
   Action flyHome(std::optional<Seconds> duration = {});
+  // It follows the finger again, with no new pick. If the finger has lifted meanwhile, it follows the next one.
+  Action followAgain();
   // Off to the right, from home.
   Action leave(Seconds duration = 0.8s);
 
