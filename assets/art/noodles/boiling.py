@@ -1,9 +1,9 @@
-"""The stove and the pot in which the noodles boil."""
+"""The pot in which the noodles boil."""
 
 from art.kit.canvas import picture
-from art.kit.paint import FINE_LINE, LINE, bubble, fill, flat, gloss, gloss_arc, shadow, solid, stroke, tube
-from art.kit.palette import BLUE, CHARCOAL, GLOSS, ORANGE, RED, STEEL, TEAL, WATER, WHITE, YELLOW
-from art.kit.shapes import arc, box, circle, cylinder, drop, ellipse, on_ellipse, polygon
+from art.kit.paint import LINE, bubble, fill, gloss_arc, solid, stroke, tube
+from art.kit.palette import BLUE, CHARCOAL, GLOSS, RED, STEEL, WATER, WHITE
+from art.kit.shapes import arc, circle, cylinder, ellipse, on_ellipse
 from art.kit.svg import both_sides, clip, cut_out, group, place
 from art.kit.vessels import Bowl
 from art.noodles.strands import BOILED, heap
@@ -14,33 +14,6 @@ POT_RIM_Y = -14
 POT_HEIGHT = 74
 WATER_RADII = (136, 56)
 WATER_Y = 7  # On the pot's canvas.
-
-
-def _flame():
-    return group(flat(drop(0, 0, 11), ORANGE.base, 2, RED.base), fill(drop(0, 3, 5.5), YELLOW.base))
-
-
-def _knob():
-    return solid(circle(0, 0, 17), RED, stroke("M0 0L6 -10", GLOSS, 4), depth=4, line=FINE_LINE)
-
-
-@picture("noddle_Stove.png", (490, 400))
-def stove():
-    """A table-top stove, alight: its flames show round the foot of the pot."""
-    top = polygon([(-190, -76), (190, -76), (220, 112), (-220, 112)], 34)
-    flames = [
-        place(_flame(), *on_ellipse(5, -6, 140, 70, turn), (90 - turn) * 0.5, 1.15) for turn in range(12, 169, 13)
-    ]
-    return group(
-        shadow(10, 168, 232, 28),
-        both_sides(solid(box(165, 166, 50, 28, 10), CHARCOAL, depth=4)),
-        solid(box(0, 112, 432, 112, 26), TEAL, depth=10),
-        solid(top, WHITE, depth=6),
-        solid(ellipse(5, 10, 172, 82), CHARCOAL, stroke(ellipse(5, 10, 160, 73), STEEL.deep, FINE_LINE)),
-        flames,
-        (place(_knob(), x, 139) for x in (-70, 0, 70)),
-        gloss("M-196 130h50", 6, 0.5),
-    )
 
 
 def _pot_wall():

@@ -17,7 +17,7 @@ JUG_SPOUT = (-95, -115)  # Tipped, this point lies on the water's emitter.
 
 SPOON_CANVAS = (260, 270)
 SPOON_GRIP = (108, -113)  # Under the finger.
-SPOON_HEAD = (-40, 30)  # Stays inside the bowl wherever the finger stirs.
+SPOON_HEAD = (-46, 34)  # Stays inside the bowl wherever the finger stirs.
 
 
 def wheat_ear():
@@ -79,7 +79,7 @@ def wooden_spoon():
     hollow = solid(ellipse(0, 0, 32, 21), Tone(WOOD.shade, WOOD.base), depth=-5, line=0)
     return group(
         tube(path("M", SPOON_HEAD, "L", SPOON_GRIP), WOOD, 17, LINE),
-        place([solid(ellipse(0, 0, 45, 32), WOOD, depth=4), hollow], *SPOON_HEAD, -44),
+        place([solid(ellipse(0, 0, 45, 32), WOOD, depth=4), hollow], *SPOON_HEAD, -43),
         tube(path("M66 -73L", SPOON_GRIP), RED, 23, LINE),
         solid(circle(*SPOON_GRIP, 19), RED, depth=5),
         gloss_arc(*SPOON_GRIP, 11, 11, 4),
