@@ -13,7 +13,7 @@ FLAMES_AT = (325, 420)
 BURNER = (325, 400)
 
 PAN_CANVAS = (620, 250)
-PAN = Bowl(radius=166, depth=110, tone=CHARCOAL, foreshortening=0.53)
+PAN = Bowl(radius=166, depth=110, tone=STEEL.darker(0.1), foreshortening=0.53)
 PAN_WALL = 30
 LIQUID_CANVAS = (304, 150)
 LIQUID_RADII = (146, 69)
@@ -76,7 +76,7 @@ def pan_front():
     return group(cut_out(ellipse(0, 0, PAN.radius, PAN.rim_height), wall), PAN.near_rim())
 
 
-@picture("momos_frypen_water.png", LIQUID_CANVAS, BLUE, 0.16)
+@picture("momos_frypen_water.png", LIQUID_CANVAS, BLUE, 0.2)
 @picture("momos_frypen_oil.png", LIQUID_CANVAS, OIL, 0.6)
 def liquid(tone, density):
     """A liquid's surface, deepest in colour at its edge; `density` is the opacity in its middle, where the food is."""

@@ -1,7 +1,7 @@
 """The tray with the two cooking liquids: a jug of water and a cruet of oil."""
 
 from art.kit.canvas import from_screen, picture
-from art.kit.paint import FINE_LINE, LINE, bubble, drum, fill, flat, gloss, shadow, solid, stroke, tube
+from art.kit.paint import FINE_LINE, LINE, bubble, drum, fill, flat, gloss, solid, stroke, tube
 from art.kit.palette import BLUE, GLASS, OIL, ORANGE, PINK, STEEL, WATER, WHITE, WOOD
 from art.kit.shapes import box, circle, drop, ellipse, path, polygon, scallop
 from art.kit.svg import group, place
@@ -26,7 +26,7 @@ def tray():
         place(solid(rim, WOOD.darker(0.15), depth=4), 0, 12),
         solid(rim, WOOD.paler(0.3), depth=3),
         solid(floor, WOOD, grain, depth=-6, line=FINE_LINE),
-        (place([doily, shadow(4, 2, 56, 16)], *from_screen(*foot, TRAY_AT)) for foot in FEET),
+        (place(doily, *from_screen(*foot, TRAY_AT)) for foot in FEET),
     )
 
 
@@ -37,13 +37,13 @@ def _label(tone):
 
 @picture("momos_TrayWater.png", (200, 170))
 def water_jug():
-    """A squat glass jug, nearly full."""
+    """A squat glass jug, full to the brim."""
     glass = path("M", WATER_SPOUT, "L48 -62Q46 -26 58 20Q68 76 0 76Q-68 76 -58 20Q-50 -16 -52 -38Z")
-    water = solid(box(0, 40, 136, 140), BLUE, depth=20, line=0), fill(ellipse(0, -30, 52, 8), WATER.base)
+    water = solid(box(0, 10, 170, 160), BLUE, depth=24, line=0)
     return group(
         tube("M46 -42C98 -50 100 36 56 40", GLASS, 13, LINE),
         solid(glass, GLASS, water, bubble(38, -6, 5), bubble(-34, 52, 4), depth=7),
-        flat(path("M", WATER_SPOUT, "Q-10 -84 48 -62Q0 -44", WATER_SPOUT, "Z"), GLASS.shade),
+        flat(path("M", WATER_SPOUT, "Q-10 -84 48 -62Q0 -44", WATER_SPOUT, "Z"), WATER.base),
         gloss("M-41 -8q-7 22 -5 40", 7),
         place(_label(BLUE), 2, 22),
     )

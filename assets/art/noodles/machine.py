@@ -1,12 +1,13 @@
 """The noodle machine, its hopper and crank, and the plate that fills with noodles."""
 
 from art.kit.canvas import from_screen, picture, pictures
-from art.kit.paint import FINE_LINE, LINE, drum, fill, flat, gloss, gloss_arc, shadow, solid, speckle, stroke, tube
+from art.kit.paint import FINE_LINE, drum, fill, flat, gloss, gloss_arc, shadow, solid, speckle, stroke
 from art.kit.palette import CHARCOAL, DOUGH, RED, STEEL, TEAL, WHITE, YELLOW
 from art.kit.shapes import arc, between, blob, box, circle, ellipse, on_ellipse, path, polygon, star, wave
 from art.kit.svg import cut_out, group, place
 from art.kit.vessels import Bowl, plate
 from art.noodles.strands import PITCH, RAW, heap, outlined
+from art.shared.mixing_tools import crank_arm
 
 # Where the game centres the pictures that must meet, and the screen points at which they do.
 MACHINE_AT = (420, 450)
@@ -97,13 +98,8 @@ def dough_roll():
 
 @picture("noddles_rollerpart.png", CRANK_CANVAS)
 def crank():
-    """The crank: a steel arm with a big, bright knob."""
-    return group(
-        tube(path("M", CRANK_PIVOT, "L", CRANK_KNOB), STEEL, 22, LINE),
-        solid(circle(*CRANK_PIVOT, 19), STEEL, fill(circle(*CRANK_PIVOT, 6), CHARCOAL.base), depth=4),
-        solid(circle(*CRANK_KNOB, 34), TEAL),
-        gloss_arc(*CRANK_KNOB, 22, 22, 6),
-    )
+    """The crank."""
+    return crank_arm(CRANK_PIVOT, CRANK_KNOB, TEAL, 34)
 
 
 @picture("noddles_Plate.png", (330, 200))

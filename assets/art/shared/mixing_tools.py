@@ -1,9 +1,9 @@
-"""The tools of the mixing bowl: the flour sack, the water jug and the spoon; and the ring that marks a crank."""
+"""The tools of the mixing bowl: the flour sack, the water jug and the spoon; and a crank with its marking ring."""
 
 from art.kit.canvas import picture, pictures
 from art.kit.guides import arrow, turning_arrow
 from art.kit.paint import FINE_LINE, LINE, bubble, fill, flat, gloss, gloss_arc, shadow, solid, speckle, stroke, tube
-from art.kit.palette import BLUE, GLASS, GLOSS, GOLDEN, GREEN, RED, WATER, WHITE, WOOD, YELLOW, Tone
+from art.kit.palette import BLUE, CHARCOAL, GLASS, GLOSS, GOLDEN, GREEN, RED, STEEL, WATER, WHITE, WOOD, YELLOW, Tone
 from art.kit.shapes import box, circle, ellipse, lens, path, turned
 from art.kit.svg import both_sides, clip, cut_out, group, place
 
@@ -98,6 +98,16 @@ def dipped_spoon():
         clip(above_surface, wooden_spoon()),
         ripple,
         place(to_and_fro, SPOON_GRIP[0] - 78, SPOON_GRIP[1]),
+    )
+
+
+def crank_arm(pivot, knob, tone, knob_radius):
+    """A steel arm from the point of its axle to that of a big, bright knob."""
+    return group(
+        tube(path("M", pivot, "L", knob), STEEL, 22, LINE),
+        solid(circle(*pivot, 19), STEEL, fill(circle(*pivot, 6), CHARCOAL.base), depth=4),
+        solid(circle(*knob, knob_radius), tone),
+        gloss_arc(*knob, knob_radius - 12, knob_radius - 12, 6),
     )
 
 

@@ -1,11 +1,12 @@
 """The machine that presses dough into flat rounds for the momos and the fortune cookies, and the plate beside it."""
 
 from art.kit.canvas import from_child, from_screen, picture
-from art.kit.paint import FINE_LINE, LINE, drum, fill, flat, gloss, gloss_arc, shadow, solid, speckle, stroke, tube
-from art.kit.palette import CHARCOAL, DOUGH, PURPLE, RED, STEEL, TEAL, WHITE, YELLOW
+from art.kit.paint import FINE_LINE, drum, fill, flat, gloss, gloss_arc, shadow, solid, speckle, stroke
+from art.kit.palette import BLUE, CHARCOAL, DOUGH, PURPLE, RED, STEEL, TEAL, WHITE, YELLOW
 from art.kit.shapes import arc, blob, box, circle, ellipse, on_ellipse, path, polygon, star
 from art.kit.svg import cut_out, group, place
 from art.kit.vessels import Bowl, plate
+from art.shared.mixing_tools import crank_arm
 
 # Where the game centres the pictures that must meet, and the screen points at which they do.
 BODY_AT = (727, 423)
@@ -77,13 +78,8 @@ def bearing():
 
 @picture("momos_machine_part_4.png", HANDLE_CANVAS)
 def handle():
-    """The crank: a steel arm with a big, bright knob."""
-    return group(
-        tube(path("M", HANDLE_PIVOT, "L", HANDLE_KNOB), STEEL, 22, LINE),
-        solid(circle(*HANDLE_PIVOT, 18), STEEL, fill(circle(*HANDLE_PIVOT, 6), CHARCOAL.base), depth=4),
-        solid(circle(*HANDLE_KNOB, 31), RED),
-        gloss_arc(*HANDLE_KNOB, 20, 20, 6),
-    )
+    """The crank."""
+    return crank_arm(HANDLE_PIVOT, HANDLE_KNOB, RED, 31)
 
 
 @picture("momos_machine_part_5.png", (206, 76))
@@ -112,5 +108,7 @@ def hopper_front():
 
 @picture("momos_Plate.png", (390, 296))
 def round_plate():
-    """The plate that catches the rounds, and on which momos and cookies are served."""
-    return place(plate(182, TEAL, foreshortening=0.55), 0, PLATE_DROP)
+    """The plate that catches the rounds, and on which momos and cookies are served. Pale dough needs its glaze."""
+    radius, foreshortening = 182, 0.55
+    glaze = fill(ellipse(0, 0, radius * 0.9, radius * foreshortening * 0.86), BLUE.base, 0.4)
+    return place([plate(radius, BLUE, foreshortening), glaze], 0, PLATE_DROP)
