@@ -67,8 +67,8 @@ class CookingStep final : public Step {
         [this] { offer(); },
         wait(1s),
         [this] { pan.showMomos(burntMomo); },
-        wait(0.5s),
-        OnMomosBurnt);
+        // An overlay that opens in the same frame overrules the restart, which is then due again once it has closed.
+        forever(wait(0.5s), OnMomosBurnt));
   }
 
   void OnMomosCooked() {

@@ -111,6 +111,21 @@ TEST_F(MomoCooking, TimeUnderAnOverlayDoesNotBurnThem) {
   EXPECT_TRUE(switchesOff());
 }
 
+TEST_F(MomoCooking, TheExitPopupCannotSwallowTheRestart) {
+  // The popup opens 0.4 s after the tap, so one of these delays makes it fall in the frame of the restart.
+  for (int frames = 2; frames <= 8; ++frames) {
+    SCOPED_TRACE(frames);
+    game.open(3, 3);
+    startCooking(player, oil);
+    player.waitFor(burnt);
+    player.wait(frames * Game::frameTime);
+    player.tap("SettingItem2.png");
+    player.wait(2s);
+    if (Player::sees("Exit_btn_no_New_tovin.png")) player.tap("Exit_btn_no_New_tovin.png");
+    EXPECT_NO_THROW(player.waitFor(oil));
+  }
+}
+
 TEST_F(MomoCooking, TheSlottedSpoonNeitherStopsTheHintNorBlocksTheSwitch) {
   startCooking(player, water);
   player.waitFor(hand);
