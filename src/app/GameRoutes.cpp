@@ -2,6 +2,7 @@
 
 #include "activities/momos/MomosView.h"
 #include "activities/noodles/NoddlesView.h"
+#include "activities/soup/SoupView.h"
 #include "screens/Exit_PopUp_Ad_View_NEW.h"
 #include "screens/LodingScreen_landscape_SunnyBrook.h"
 #include "screens/MainScreen.h"
@@ -38,6 +39,8 @@ std::unique_ptr<Scene> GameRoutes::dish(int level) const {
       return Scene::of<NoddlesView>();
     case 3:
       return Scene::of<MomosView>();
+    case 4:
+      return Scene::of<SoupView>();
     default:
       return nullptr;
   }

@@ -8,6 +8,8 @@ std::vector<Playthrough> playthroughsOf(int level) {
       return noodlesPlaythroughs();
     case 3:
       return momosPlaythroughs();
+    case 4:
+      return soupPlaythroughs();
     default:
       return {};
   }

@@ -18,5 +18,6 @@ void solve(Player& player, int level, int step);
 
 std::vector<Playthrough> noodlesPlaythroughs();
 std::vector<Playthrough> momosPlaythroughs();
+std::vector<Playthrough> soupPlaythroughs();
 
 }  // namespace cookplay

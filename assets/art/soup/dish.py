@@ -12,23 +12,34 @@ BROTH = Tone("#ffb54d", "#f0902e")
 SERVING_BOWL = Bowl(radius=200, depth=196, tone=RED, dots=TEAL.base, foreshortening=0.48)
 
 
-def egg_ribbon():
-    """A wisp of egg that has set in the broth."""
+def batter_wisp():
+    """A wisp of batter that has set in the broth."""
     return tube(wave((-30, 0), (30, 0), 5, 3), YELLOW.paler(0.55), 8, line=1.5, ink=BROTH.shade)
 
 
+def _large_pieces():
+    return [ingredients.carrot_slice(), ingredients.mushroom_slice(), ingredients.broccoli()]
+
+
+def _small_pieces():
+    return [ingredients.pea(), ingredients.corn_kernel(), ingredients.ring_slice()]
+
+
+def afloat(scale):
+    """One of each thing that floats in the soup."""
+    return [place(piece, scale=scale) for piece in (*_large_pieces(), *_small_pieces(), batter_wisp())]
+
+
 def morsels(radius_x, radius_y, count=12, seed=3):
-    """Vegetables and egg afloat on an ellipse of broth about the origin."""
-    large = [ingredients.carrot_slice(), ingredients.mushroom_slice(), ingredients.herb_leaf(), ingredients.broccoli()]
-    small = [ingredients.pea(), ingredients.corn_kernel(), ingredients.ring_slice()]
+    """Vegetables and wisps of batter, afloat on an ellipse of broth about the origin."""
     flatness = 0.8  # What floats is seen at a slant.
     area = (0, 0, radius_x, radius_y / flatness)
-    afloat = (
-        scatter([egg_ribbon(), bubble(0, 0, 6, BROTH.light)], count, *area, seed=seed + 2, spin=30),
-        scatter(small, count + 3, *area, seed=seed + 1),
-        scatter(large, count - 3, *area, seed=seed, spin=40, scale=1.1),
+    layers = (
+        scatter([batter_wisp(), bubble(0, 0, 6, BROTH.light)], count, *area, seed=seed + 2, spin=30),
+        scatter(_small_pieces(), count + 3, *area, seed=seed + 1),
+        scatter(_large_pieces(), count - 3, *area, seed=seed, spin=40, scale=1.1),
     )
-    return place(afloat, scale=(1, flatness))
+    return place(layers, scale=(1, flatness))
 
 
 def soup_spoon(broth=None, tone=WHITE):
