@@ -8,6 +8,7 @@
 namespace cookplay {
 
 inline constexpr Point screenWidth{1024, 0};
+inline constexpr Point screenHeight{0, 768};
 
 constexpr Point offLeft(Point place) { return place - screenWidth; }
 constexpr Point offRight(Point place) { return place + screenWidth; }
