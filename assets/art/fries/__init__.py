@@ -1,1 +1,1 @@
-"""The pictures of the french fries. `dish` has the food itself and the level's card."""
+"""The pictures of the french fries: one module for each step, `sticks` for the food itself, `dish` for the card."""

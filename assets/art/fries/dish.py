@@ -1,30 +1,14 @@
-"""One fry, and the finished french fries."""
+"""The finished french fries."""
 
 import random
 
-from art.kit.paint import FINE_LINE, fill, gloss, solid, speckle, stroke
-from art.kit.palette import GLOSS, GOLDEN, RED, TEAL, WHITE, Tone, mix
-from art.kit.shapes import box
+from art.fries.sticks import fry
+from art.kit.paint import solid, stroke
+from art.kit.palette import RED, TEAL, WHITE
 from art.kit.svg import group, place
 from art.kit.vessels import plate
 from art.shared.dips import dip_bowl
 from art.shared.level_card import level_card
-
-FRIED = Tone("#ffd95e", "#f2ae38")
-FRY_WIDTH = 27
-
-
-def fry(length=150, tone=FRIED, seed=0):
-    """A square-cut fry that stands upright about the origin, with a shaded side, browned ends and a little salt."""
-    browning = mix(tone.shade, GOLDEN.deep, 0.3)
-    details = (
-        fill(box(FRY_WIDTH / 2, 0, FRY_WIDTH * 0.66, length), tone.shade),
-        (fill(box(0, end * length / 2, FRY_WIDTH, reach), browning, 0.3) for end in (-1, 1) for reach in (16, 34)),
-        speckle(browning, 1.5, 5, -3, 0, 7, length * 0.4, seed),
-        speckle(GLOSS, 1.7, 4, 0, 0, 9, length * 0.42, seed + 1),
-        gloss(f"M-7 {-length / 2 + 16}v{length * 0.2}", 3.5),
-    )
-    return solid(box(0, 0, FRY_WIDTH, length, 6), tone, details, depth=0, line=FINE_LINE)
 
 
 def fan_of_fries(count, spread, height, seed):
