@@ -1,5 +1,6 @@
 #include "app/GameRoutes.h"
 
+#include "activities/fries/FrenchFriesView.h"
 #include "activities/momos/MomosView.h"
 #include "activities/noodles/NoddlesView.h"
 #include "activities/soup/SoupView.h"
@@ -37,6 +38,8 @@ std::unique_ptr<Scene> GameRoutes::dish(int level) const {
   switch (level) {
     case 1:
       return Scene::of<NoddlesView>();
+    case 2:
+      return Scene::of<FrenchFriesView>();
     case 3:
       return Scene::of<MomosView>();
     case 4:

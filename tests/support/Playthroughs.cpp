@@ -6,6 +6,8 @@ std::vector<Playthrough> playthroughsOf(int level) {
   switch (level) {
     case 1:
       return noodlesPlaythroughs();
+    case 2:
+      return friesPlaythroughs();
     case 3:
       return momosPlaythroughs();
     case 4:

@@ -17,6 +17,7 @@ std::vector<Playthrough> playthroughsOf(int level);
 void solve(Player& player, int level, int step);
 
 std::vector<Playthrough> noodlesPlaythroughs();
+std::vector<Playthrough> friesPlaythroughs();
 std::vector<Playthrough> momosPlaythroughs();
 std::vector<Playthrough> soupPlaythroughs();
 

@@ -1,0 +1,102 @@
+#include "support/playthroughs/Fries.h"
+
+#include <array>
+
+#include "support/Playthroughs.h"
+#include "support/playthroughs/Common.h"
+
+namespace cookplay::fries {
+namespace {
+
+constexpr const char* anyStrip = "potato_leavesset_?.png";
+constexpr const char* emptyStrainer = "potato_jaro_tool.png";
+constexpr const char* fullStrainer = "potato_jaro_tool1.png";
+constexpr std::array stripColumns{401.0, 449.0, 502.0, 545.0};
+
+void cutPotato(Player& player) {
+  cutFace(player);
+  player.keepTrying("the other face", Player::seeing(anyStrip), [&] { player.tap(onScreen({480, 440})); });
+  cutFace(player);
+}
+
+void crankFries(Player& player) {
+  player.keepTrying("two portions", Player::seeing("Plate_French_Fries_2.png"), [&] {
+    // The grip lies on the handle's knob, wherever that has been left.
+    if (!player.pickUp("Potato_Waste.png")) return;
+    player.circle(onScreen({847, 430}), {70, 70}, 3.6s);
+    player.lift();
+  });
+}
+
+void fryBothPortions(Player& player) {
+  for (const int portion : {1, 2}) {
+    dropIntoOil(player, portion);
+    liftAndServe(player, portion);
+  }
+}
+
+void seasonAndEat(Player& player) {
+  const Point plate = onScreen({512, 215});
+  for (const char* bottle : {"frenchfry_btl_Salt_1.png", "frenchfry_btl_Salt_2.png"}) {
+    const int shakes = player.heard("SaltSound 2.mp3");
+    player.dragUntil(bottle, plate, [&] { return player.heard("SaltSound 2.mp3") > shakes; });
+  }
+  player.keepTrying(
+      "a dipped fry",
+      [&] { return player.heard("sauceapply.mp3") > 0; },
+      [&] {
+        if (!player.pickUp(plate)) return;
+        player.glideTo(Player::middleOf("frenchfries_Sauce.png"));
+        player.glideTo(onScreen({512, 360}));
+        player.lift();
+      });
+  player.keepTrying("an empty plate", Player::isStepDone, [&] { feedFry(player); });
+}
+
+}  // namespace
+
+Point aboveStrip(int strip) { return onScreen({stripColumns.at(strip - 1), 330}); }
+
+Point belowStrip(int strip) { return onScreen({stripColumns.at(strip - 1), 150}); }
+
+void cutFace(Player& player) {
+  player.waitFor(anyStrip);
+  player.keepTrying("a peeled face", Player::notSeeing(anyStrip), [&] {
+    if (!player.pickUp("frenchfris_Knife_1.png")) return;
+    for (int strip = 1; strip <= std::ssize(stripColumns); ++strip) {
+      if (!Player::sees(numbered("potato_leavesset_%d.png", strip))) continue;
+      player.glideTo(aboveStrip(strip));
+      player.glideTo(belowStrip(strip));
+      player.glideTo(aboveStrip(strip));
+    }
+    player.lift();
+  });
+}
+
+void dropIntoOil(Player& player, int portion) {
+  player.dragUntil(numbered("Plate_French_Fries_%d.png", portion),
+                   onScreen({335, 465}),
+                   Player::seeing("stove_French_Fries_?.png"));
+}
+
+void liftAndServe(Player& player, int portion) {
+  player.keepTrying("a full strainer", Player::seeing(fullStrainer), [&] {
+    if (Player::sees(emptyStrainer)) player.tap(emptyStrainer);
+  });
+  player.dragUntil(fullStrainer,
+                   onScreen({700, 260}),
+                   Player::seeing(numbered("Plate_French_Fries_fried_%d.png", portion)));
+}
+
+bool feedFry(Player& player) { return player.drag("Plate_French_Fries_fried_?.png", eaterMouth()); }
+
+}  // namespace cookplay::fries
+
+namespace cookplay {
+
+std::vector<Playthrough> friesPlaythroughs() {
+  using namespace fries;
+  return {cutPotato, crankFries, fryBothPortions, seasonAndEat};
+}
+
+}  // namespace cookplay
