@@ -116,14 +116,14 @@ def strip_of_peel(number):
     return group(place(peel, *from_screen(*POTATO_AT, STRIPS_AT[number])), dotted_line("M0 -40V16", width=5.5), head)
 
 
-@pictures("potato_peel_{}.png", (100, 80), {1: -14, 2: 24, 3: 170, 4: -4})
+@pictures("potato_peel_{}.png", (100, 80), {1: -14, 2: 16, 3: 6, 4: -6})
 def curl_of_peel(turn):
-    """A thin strip that has been cut off. It is twisted, and shows its pale inside at one end."""
-    outside = "M8 -2C-4 -22 -28 -22 -44 4C-32 -2 -24 14 -12 10Q0 8 8 -2Z"
-    inside = "M4 0C16 22 36 16 44 -12C34 -4 28 -16 18 -12Q10 -8 4 0Z"
-    freckles = speckle(PEEL.deep, 1.4, 6, -17, -5, 16, 8)
-    sides = solid(inside, FLESH, depth=4, line=2.5), solid(outside, PEEL, freckles, depth=4, line=2.5)
-    return place([cast_shadow(outside + inside, 2, 4), sides], turn=turn)
+    """A strip that has been cut off, and has curled up on its edge: pale inside, and peel outside."""
+    far_side = "M-30 0C-30 -26 20 -30 26 -14L26 2C16 -12 -22 -8 -28 12Z"
+    near_side = "M-30 -4C-24 8 8 10 32 0L30 18C6 28 -26 26 -31 12Z"
+    freckles = speckle(PEEL.deep, 1.4, 7, 0, 14, 24, 6)
+    sides = solid(far_side, FLESH, depth=4, line=2.5), solid(near_side, PEEL, freckles, depth=4, line=2.5)
+    return group(shadow(3, 12, 35, 16), place(sides, turn=turn))
 
 
 @pictures("potato_flip_effect_{}.png", (380, 300), {1: (GREEN, 1), 2: (BLUE, 1.1)})

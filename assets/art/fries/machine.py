@@ -29,7 +29,9 @@ def base():
     """The blue base, and the steel trough in which the potato lies."""
     top = polygon([(-226, -48), (200, -48), (220, 30), (-242, 30)], 22)
     ribs = stroke("".join(f"M{x} -104V-30" for x in range(-130, 50, 28)), STEEL.shade, FINE_LINE)
-    badge = solid(box(0, 0, 132, 44, 22), WHITE, depth=4, line=FINE_LINE), layer(3, 0, 0, 22, 3, YELLOW, 2, length=90)
+    badge = solid(box(0, 0, 140, 58, 29), WHITE, depth=4, line=FINE_LINE), [
+        lying_fry(x, 0, -62, length=64) for x in (-30, 0, 30)
+    ]
     return group(
         shadow(0, 112, 248, 26),
         (solid(box(x, 110, 56, 30, 11), CHARCOAL, depth=4) for x in (-180, 158)),
@@ -37,7 +39,7 @@ def base():
         solid(top, BLUE.paler(0.45), depth=4),
         solid(box(-50, -66, 230, 88, 12), STEEL, ribs, depth=-9),
         solid(polygon([(-165, -34), (66, -34), (72, 4), (-172, 4)], 8), STEEL.paler(0.4), depth=6),
-        place(badge, -76, 68),
+        place(badge, -76, 69),
         gloss("M-220 50v22", 6, 0.6),
     )
 
@@ -126,14 +128,18 @@ def falling_fries(frame):
     )
 
 
-@picture("potato_Plate.png", (360, 210))
+@picture("potato_Plate.png", (390, 220))
 def fries_plate():
     """The plate that the fries lie on, from the machine to the table."""
-    return plate(168, RED, foreshortening=0.48)
+    return plate(180, RED, foreshortening=0.46)
 
 
 @pictures("Plate_French_Fries_{}.png", (290, 160), {1: -1, 2: 1})
 def raw_portion(side):
     """A heap of raw fries on the left or the right half of the plate."""
     x = side * PORTION_OFFSET + 5
-    return group(layer(9, x, 4, 34, 30, RAW, 3 + side, length=130), layer(4, x, -12, 18, 16, RAW, 8 + side, length=130))
+    return group(
+        shadow(x + 3, 12, 56, 32),
+        layer(11, x, 4, 38, 32, RAW, 3 + side, length=130),
+        layer(5, x, -12, 20, 16, RAW, 8 + side, length=130),
+    )

@@ -7,7 +7,7 @@ from art.kit.palette import RED
 from art.kit.svg import group, place
 from art.shared.dips import dip_bowl
 
-SERVING_CANVAS = (290, 180)
+SERVING_CANVAS = (320, 190)
 HELD_CANVAS = (90, 170)
 
 
@@ -27,9 +27,9 @@ def one_portion():
 def two_portions():
     """A high heap, which hides the low one."""
     return group(
-        shadow(2, 18, 118, 42),
-        layer(22, -2, 8, 80, 34, FRIED, seed=1),
-        layer(10, -2, -14, 52, 20, FRIED, seed=7),
+        shadow(2, 18, 136, 44),
+        layer(28, -4, 6, 102, 36, FRIED, seed=1),
+        layer(13, -2, -14, 66, 20, FRIED, seed=7),
         layer(4, 0, -34, 22, 10, FRIED, seed=2),
     )
 

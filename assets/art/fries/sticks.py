@@ -7,7 +7,7 @@ from art.kit.palette import BURNT, GLOSS, GOLDEN, Tone, mix
 from art.kit.shapes import box
 from art.kit.svg import group, place
 
-RAW = Tone("#fff6d2", "#f0dfa4")
+RAW = Tone("#fff3bd", "#efd88f")
 FRIED = Tone("#ffd95e", "#f2ae38")
 CHARRED = BURNT.paler(0.08)
 FRY_WIDTH = 27
