@@ -1,4 +1,4 @@
-"""The stove, the fries in the oil, and the strainer."""
+"""The fries in the oil, and the strainer."""
 
 from art.fries.sticks import CHARRED, FRIED, RAW, layer
 from art.kit.canvas import picture, pictures
@@ -6,19 +6,12 @@ from art.kit.paint import LINE, fill, gloss, stroke, tube
 from art.kit.palette import STEEL, TEAL
 from art.kit.shapes import arc, between, ellipse, path
 from art.kit.svg import clip, group, place
-from art.noodles.boiling import stove
 
 STRAINER_CANVAS = (250, 370)
 # From the strainer's middle: the finger holds it at the grip, and the basket dips into the middle of the oil.
 GRIP = (-68, 150)
 BASKET = (42, -26)
 BASKET_RADII = (72, 46)
-
-
-@picture("potato_Stove.png", (490, 400))
-def frying_stove():
-    """The kitchen's stove, with its flames under the pan."""
-    return place(stove(), 0, -8)
 
 
 @pictures("stove_French_Fries_{}.png", (310, 160), {1: RAW, 2: FRIED, 3: CHARRED})

@@ -18,6 +18,7 @@ def _knob():
 
 
 @picture("p1_soupview_Stove.png", CANVAS, flames_y=12, burner_y=20)
+@picture("potato_Stove.png", CANVAS, flames_y=-12, burner_y=8)
 @picture("noddle_Stove.png", CANVAS, flames_y=-6, burner_y=10)
 def stove(flames_y, burner_y):
     """The stove, alight. Its ring of flames is placed so that it shows round the foot of what stands on it."""
