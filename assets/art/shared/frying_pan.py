@@ -13,7 +13,7 @@ RIM_Y = -7
 IRON = CHARCOAL.paler(0.12)
 OIL_RADII = (152, 68)
 OIL_CENTRE = (1, 15)  # From the middle of the rim.
-DEEP_OIL = mix(GOLDEN, RED, 0.12).darker(0.2)
+DEEP_OIL = mix(GOLDEN, RED, 0.14).darker(0.12)
 
 
 def _rim():
