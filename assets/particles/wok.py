@@ -12,6 +12,6 @@ def from_vegetable_dish(*pictures):
     return falling_pieces(pictures, fall=165, drift=-48, size=46, width=44)
 
 
-define("R8_OilPar.plist", stream(OIL_STREAM, fall=215, drift=-38, width=16))
+define("R8_OilPar.plist", stream(OIL_STREAM, fall=215, drift=-38, width=17), rate=240)
 define("salt_d1.plist", sprinkle(size=12, **SPICE_FALL))
 define("pepper_d.plist", sprinkle([CHARCOAL.base, SOY.base], size=10, **SPICE_FALL))

@@ -23,14 +23,14 @@ def water():
     return place([fade(0.8, pool), gloss_arc(0, 2, 114, 42), bubbles], -4, -24)
 
 
-@picture("soupview_bowlflour.png", (240, 150))
+@picture("soupview_bowlflour.png", (250, 150))
 def flour():
     """An island of flour in the water."""
     mound = "M-92 14C-70 0 -44 -18 -30 -38Q0 -72 30 -38C44 -18 70 0 92 14C100 52 -100 52 -92 14Z"
     slopes = stroke("M-14 -28q-10 20 -32 32M20 -20q8 16 26 24", WHITE.shade)
     grains = speckle(WHITE.shade, 1.8, 24, 0, 14, 70, 22)
     afloat = speckle(WHITE.base, 3, 46, 0, 18, 112, 36, seed=1)
-    return place([afloat, solid(mound, WHITE, slopes, grains, depth=10, line=FINE_LINE)], -5, -4)
+    return place([afloat, solid(mound, WHITE, slopes, grains, depth=10, line=FINE_LINE)], 4, -4)
 
 
 @pictures("soupview_bowlmixani{}.png", (310, 170), range(1, BATTER_FRAMES + 1))

@@ -11,7 +11,8 @@ from art.shared import ingredients
 OIL_CANVAS = (104, 272)  # Tipped, the bottle has its mouth on the oil's emitter.
 SAUCE_CANVAS = (116, 280)
 CHILLI_CANVAS = (130, 240)
-SPOON_CANVAS = (152, 190)
+SPOON_CANVAS = (170, 320)  # Tall enough to meet the food when the finger goes where the hand points.
+SPOON_BOWL = (-40, 61)  # While it sprinkles, this point is just over the emitter.
 LAYER_CANVAS = (280, 130)
 
 CHILLI_SAUCE = Tone("#f0452f", "#c62d22")
@@ -91,10 +92,10 @@ def chilli_jet():
 @picture("p1_soupview_kadai_sauce.png", LAYER_CANVAS)
 def sauce_on_food():
     """Glossy pools of soy sauce."""
-    pools = ((0, 2, 62, 25), (-88, -6, 24, 11), (84, 14, 26, 12), (56, -30, 16, 8), (-50, 34, 15, 7))
+    pools = ((0, 2, 72, 31), (-102, -6, 26, 13), (100, 18, 28, 14), (70, -36, 20, 10), (-58, 42, 19, 9))
     return group(
         (solid(blob(*pool, seed=seed, wobble=0.2), SOY, depth=3, line=2) for seed, pool in enumerate(pools)),
-        gloss("M-38 -4q10 -10 30 -11M-98 -8h8M74 11h9", 4, 0.5),
+        gloss("M-44 -4q12 -12 34 -14M-112 -9h8M90 14h9", 4, 0.5),
     )
 
 
@@ -119,11 +120,11 @@ def _mound(tone, radius, height):
     return solid(shape, tone, specks, depth=radius * 0.14, line=2, ink=tone.deep)
 
 
-@picture("p1_soupview_kadai_blackpepper.png", LAYER_CANVAS, PEPPER, 26)
-@picture("p1_soupview_kadai_salt.png", LAYER_CANVAS, SALT, -18)
+@picture("p1_soupview_kadai_blackpepper.png", LAYER_CANVAS, PEPPER, 36)
+@picture("p1_soupview_kadai_salt.png", LAYER_CANVAS, SALT, -26)
 def spice_on_food(tone, x):
     """A little heap amid loose grains. Salt and pepper lie side by side."""
-    return group(_grains(tone, 40 + x // 4, x, 92, 42), place(_mound(tone, 34, 24), x, 4))
+    return group(_grains(tone, 40 + x // 4, x, 92, 42), place(_mound(tone, 48, 34), x, 6))
 
 
 @picture("p1_soup_sidecup_salt1.png", (180, 180), PEPPER, Bowl(CUP.radius, CUP.depth, YELLOW, CHARCOAL.base))
@@ -136,7 +137,7 @@ def spice_cup(tone, cup):
 @picture("p1_soupview_saltspoon.png", SPOON_CANVAS)
 def spice_spoon():
     """A small spoon with a bright handle, its bowl at the lower left."""
-    x, y = from_child(SPOON_CANVAS, 36, 34)
+    x, y = SPOON_BOWL
     hollow = fill(ellipse(x, y - 1, 24, 14), STEEL.shade)
     return group(
         tube(path("M", x + 14, y - 8, "Q-6 30 54 -72"), STEEL, 10, LINE),
@@ -146,7 +147,8 @@ def spice_spoon():
     )
 
 
-@pictures("p1_soupview_saltspoon_item{}.png", (60, 50), {1: SALT, 2: PEPPER})
+@pictures("p1_soupview_saltspoon_item{}.png", (80, 190), {1: SALT, 2: PEPPER})
 def spoonful(tone):
-    """A heaped spoonful."""
-    return place(_mound(tone, 26, 23), 0, 4)
+    """A heaped spoonful, drawn off its own middle so that it lies in the spoon's bowl."""
+    x, y = from_child(SPOON_CANVAS, 36, 36)
+    return place(_mound(tone, 26, 23), SPOON_BOWL[0] - x, SPOON_BOWL[1] - y + 2)

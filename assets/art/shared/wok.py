@@ -4,7 +4,7 @@ import random
 
 from art.kit.canvas import picture
 from art.kit.paint import FINE_LINE, LINE, fill, gloss, scatter, solid, spots, stroke, tube
-from art.kit.palette import CHARCOAL, PURPLE, RED, STEEL, WOOD, Tone
+from art.kit.palette import CHARCOAL, DOUGH, PURPLE, RED, STEEL, WOOD, Tone, mix
 from art.kit.shapes import arc, box, ellipse, path, turned
 from art.kit.svg import both_sides, clip, cut_out, group, place
 from art.kit.vessels import Bowl, plate
@@ -13,7 +13,7 @@ CANVAS = (420, 290)
 WOK = Bowl(radius=176, depth=134, tone=RED, foreshortening=0.52)
 RIM_Y = -3
 RIM_ON_SCREEN = (339, 446)
-LINING = Tone("#a9a9ba", "#7f7d92")
+LINING = Tone("#bdb2ae", "#8f8388")  # Warm, so that clear oil looks golden on it.
 
 PORTION_CANVAS = (290, 150)  # For a portion on the dish or in the wok.
 PIECE_CANVAS = (56, 56)  # For one falling piece.
@@ -31,7 +31,7 @@ def wok_back():
     inside = (
         fill(WOK.opening, LINING.shade),
         fill(ellipse(10, 20, *WOK.inner_radii), LINING.base),
-        fill(ellipse(2, 36, 104, 44), LINING.paler(0.18).base),
+        fill(ellipse(2, 36, 116, 50), mix(LINING.base, DOUGH.base, 0.45)),
         gloss(arc(0, 4, 140, 66, 292, 332), 5, 0.4),
     )
     return place([both_sides(ear), clip(WOK.opening, inside), _rim()], 0, RIM_Y)
@@ -49,8 +49,8 @@ def wok_front():
 
 @picture("p1_soup_dish.png", (350, 200))
 def vegetable_dish():
-    """A plate. It is tipped over the wok as it is, so it has no shadow."""
-    return place(plate(164, PURPLE, foreshortening=0.5, standing=False), 0, -4)
+    """A wide plate."""
+    return place(plate(164, PURPLE, foreshortening=0.5), 0, -5)
 
 
 def portion_on_dish(piece, count=26, scale=1):

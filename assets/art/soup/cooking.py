@@ -2,7 +2,7 @@
 
 from art.kit.canvas import from_screen, picture, pictures
 from art.kit.paint import FINE_LINE, LINE, bubble, flat, gloss, gloss_arc, shadow, solid, speckle, stroke, tube
-from art.kit.palette import BLUE, GLOSS, GOLDEN, OIL, SOY, WATER, WHITE, YELLOW, mix
+from art.kit.palette import BLUE, GLOSS, GOLDEN, OIL, RED, SOY, WATER, WHITE, YELLOW, mix
 from art.kit.shapes import arc, blob, curve, ellipse, on_ellipse, polygon, wave
 from art.kit.svg import fade, group, place
 from art.shared import ingredients
@@ -22,7 +22,7 @@ VEGETABLES = {
     3: (place(ingredients.mushroom_slice(), scale=0.95), 18),
     4: (place(ingredients.corn_kernel(), scale=1.2), 60),
     5: (place(ingredients.pea(), scale=1.1), 60),
-    6: (place(ingredients.ring_slice(), scale=1.25), 48),
+    6: (ingredients.dice(RED, 21), 36),
 }
 FRYING_FRAMES = range(1, 8)
 SIMMERING_FRAMES = range(8, 16)
@@ -80,7 +80,7 @@ def stir_fry(frame):
     """The vegetables, stirred on in each frame, in their own golden juices."""
     pieces = [place(piece, scale=0.86) for piece, _ in VEGETABLES.values()]
     juices = fade(0.75, solid(blob(0, 22, 132, 54, frame, 0.05), mix(OIL, GOLDEN, frame / 7), depth=4, line=0))
-    return _in_wok(juices, place(stirred(pieces, 72, frame * 32), 0, 16))
+    return _in_wok(juices, place(stirred(pieces, 78, frame * 32, 126, 50), 0, 14))
 
 
 def _streak(tone, turn, width):
@@ -94,7 +94,7 @@ def simmering_soup(frame):
     done = SIMMERING_FRAMES.index(frame) / (len(SIMMERING_FRAMES) - 1)
     turn = frame * 30
     streaks = [_streak(tone, turn + 120 * arm, 11 - 6 * done) for arm, tone in enumerate((SOY, BATTER, CHILLI_SAUCE))]
-    floating = place([fade(1 - done, streaks), stirred(afloat(0.8), 36, turn, 126, 52, seed=4)], 0, 9)
+    floating = place([fade(1 - done, streaks), stirred(afloat(0.8), 30, turn, 126, 52, seed=4)], 0, 9)
     return _in_wok(WOK.liquid(mix(BROTH.paler(0.5), BROTH, done), 0.88, floating))
 
 

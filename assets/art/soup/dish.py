@@ -22,7 +22,7 @@ def _large_pieces():
 
 
 def _small_pieces():
-    return [ingredients.pea(), ingredients.corn_kernel(), ingredients.ring_slice()]
+    return [ingredients.pea(), ingredients.corn_kernel(), ingredients.dice(RED, 17)]
 
 
 def afloat(scale):

@@ -13,7 +13,7 @@ CANVAS = (270, 196)
 BOWL = Bowl(radius=130, depth=110, tone=RED, dots=TEAL.base, foreshortening=0.52)
 RIM_Y = -24
 
-SPOON_CANVAS = (176, 110)
+SPOON_CANVAS = (176, 120)
 SPOON_SCALE = 0.74
 SPOONFUL_CANVAS = (70, 50)
 SCOOP_RISE = 4  # The middle of the scoop lies this far above the place of the spoonful.
@@ -38,7 +38,7 @@ def bowl_front():
 @picture("EV_soupview_p2_soup.png", CANVAS)
 def soup():
     """The soup, nearly to the brim."""
-    return place(BOWL.liquid(BROTH, 0.92, place(morsels(138, 60), 0, 5, scale=0.66)), 0, RIM_Y)
+    return place(BOWL.liquid(BROTH, 0.92, place(morsels(124, 54, count=9), 0, 3, scale=0.76)), 0, RIM_Y)
 
 
 @picture("EV_soupview_p2_soup_spoon.png", SPOON_CANVAS)
