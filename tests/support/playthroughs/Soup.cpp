@@ -15,8 +15,7 @@ void cookSoup(Player& player) {
   pourSoySauce(player);
   addSpices(player);
   pourChilliSauce(player);
-  player.dragUntil("noddles_Back_Part.png", wokSide(), Player::seeing("p1_soup_flourpourani_?.png"));
-  player.dragUntil("water_Thumb_Jug.png", wokSide(), Player::seeing("p1_soupview_kadai_water.png"));
+  thickenAndThin(player);
   stirWok(player, Player::isStepDone);
 }
 
@@ -30,6 +29,11 @@ void garnishAndEat(Player& player) {
 void fillWok(Player& player) {
   pourOil(player);
   addVegetables(player, Player::seeing(whisk));
+}
+
+void thickenAndThin(Player& player) {
+  player.dragUntil("noddles_Back_Part.png", wokSide(), Player::seeing("p1_soup_flourpourani_?.png"));
+  player.dragUntil("water_Thumb_Jug.png", wokSide(), Player::seeing("p1_soupview_kadai_water.png"));
 }
 
 void sprinkleCoriander(Player& player) {

@@ -9,6 +9,8 @@ inline constexpr const char* spoon = "EV_soupview_p2_soup_spoon.png";
 
 // Oil and the six vegetables, until the whisk comes.
 void fillWok(Player& player);
+// The batter and the water.
+void thickenAndThin(Player& player);
 
 void sprinkleCoriander(Player& player);
 

@@ -14,6 +14,8 @@ void makeBatter(Player& player, const std::string& flour) {
 
 Point wokSide() { return onScreen({519, 453}); }
 
+Point overFood() { return onScreen({336, 526}); }
+
 Point stirringPoint() { return onScreen({380, 612}); }
 
 void pourOil(Player& player) { player.dragUntil(oilBottle, wokSide(), Player::seeing("potato_kadai_oil.png")); }
@@ -35,7 +37,7 @@ void pourSoySauce(Player& player) {
 }
 
 // The drag of an empty spoon counts as the tap that dips it.
-void addSpices(Player& player) { player.dragUntil(spiceSpoon, onScreen({346, 440}), Player::seeing(chilliBottle)); }
+void addSpices(Player& player) { player.dragUntil(spiceSpoon, overFood(), Player::seeing(chilliBottle)); }
 
 void pourChilliSauce(Player& player) {
   player.dragUntil(chilliBottle, wokSide(), Player::seeing("p1_soupview_kadai_chillisauce.png"));

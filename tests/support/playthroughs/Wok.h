@@ -20,6 +20,8 @@ void makeBatter(Player& player, const std::string& flour);
 
 // Where the hand leads a bottle.
 Point wokSide();
+// Where its fingertip leads the spice spoon.
+Point overFood();
 // Where the finger is when the whisk's head is in the middle of the food.
 Point stirringPoint();
 
