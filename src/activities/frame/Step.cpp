@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "panel/SettingPanel.h"
+#include "state/Routes.h"
 
 namespace cookplay {
 namespace {
@@ -52,6 +53,13 @@ void Step::finishStep() {
 void Step::finishDish() {
   offer();
   settingPanel().ViewComplete();
+}
+
+void Step::restartStep(Seconds fade) {
+  offer();
+  engine().scenes().fadeTo(fade, routes().dish(state().WhichLevel));
+  // An overlay that opens in this same frame overrules the restart, which is then due again once it has closed.
+  activity.scheduleOnce(0.5s, [this, fade] { restartStep(fade); });
 }
 
 Point hintPointOf(const Node& prop) { return placeOf(prop) + design(10, -30); }

@@ -79,12 +79,14 @@ class Step {
   // The success burst: praise, stars and a chime.
   void ToolComplete_Par(Point place);
 
-  // --- The end. Nothing is on offer after either.
+  // --- The end. Nothing is on offer after any of these.
 
   // Lights the next-step button.
   void finishStep();
   // Brings in the next-level button.
   void finishDish();
+  // Builds this step anew, for food that has burnt.
+  void restartStep(Seconds fade = 0s);
 
   // --- The frame's own nodes.
 

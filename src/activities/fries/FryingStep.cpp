@@ -5,10 +5,7 @@
 #include "activities/common/FryingPan.h"
 #include "activities/frame/DragTool.h"
 #include "activities/frame/Tap.h"
-#include "activities/fries/FrenchFriesView.h"
 #include "activities/fries/Steps.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
 
 namespace cookplay::fries {
 namespace {
@@ -79,7 +76,7 @@ class FryingStep final : public Step {
 
   void startOver() {
     stopEffect(fryingEffectId);
-    engine().scenes().fadeTo(0.5s, Scene::of<FrenchFriesView>());
+    restartStep(0.5s);
   }
 
   void bringStrainer() {

@@ -3,11 +3,8 @@
 #include "activities/frame/Tap.h"
 #include "activities/momos/LiquidTray.h"
 #include "activities/momos/MomoPlate.h"
-#include "activities/momos/MomosView.h"
 #include "activities/momos/PanTool.h"
 #include "activities/momos/Steps.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
 
 namespace cookplay::momos {
 namespace {
@@ -67,8 +64,8 @@ class CookingStep final : public Step {
         [this] { offer(); },
         wait(1s),
         [this] { pan.showMomos(burntMomo); },
-        // An overlay that opens in the same frame overrules the restart, which is then due again once it has closed.
-        forever(wait(0.5s), OnMomosBurnt));
+        wait(0.5s),
+        [this] { OnMomosBurnt(); });
   }
 
   void OnMomosCooked() {
@@ -77,9 +74,9 @@ class CookingStep final : public Step {
     ToolComplete_Par(pan.position());
   }
 
-  static void OnMomosBurnt() {
+  void OnMomosBurnt() {
     stopAllEffects();
-    engine().scenes().replace(Scene::of<MomosView>());
+    restartStep();
   }
 
   void switchOff() {
