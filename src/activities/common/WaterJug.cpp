@@ -43,7 +43,8 @@ void WaterJug::stopPouring() {
 
 Action WaterJug::leave() {
   if (setup.exit == Exit::StillTilted) return slideTo(0.8s, offRight(waterJug->position()));
-  return sequence(tipBack(setup.tilt, tiltFrames(3, 2)), dragTool.flyHome(setup.homewardTime), dragTool.leave());
+  const Tilt wayBack{.upright = setup.swingBack.value_or(setup.tilt.upright)};
+  return sequence(tipBack(wayBack, tiltFrames(3, 2)), dragTool.flyHome(setup.homewardTime), dragTool.leave());
 }
 
 }  // namespace cookplay

@@ -21,7 +21,8 @@ class WaterJug {
     Point grip = design(-110, 0);  // While it is carried.
     Point hintTarget = {};
     Tilt tilt = {.upright = design(655, 552), .tipped = design(615, 540)};
-    Point spout = design(468, 515);  // Where the water falls from.
+    std::optional<Point> swingBack = {};  // Where it stands up again, if not where it began to tip.
+    Point spout = design(468, 515);       // Where the water falls from.
     Exit exit = Exit::ByWayOfHome;
     std::optional<Seconds> homewardTime = {};  // After pouring, if not the dish's time for a return.
     std::function<bool(Point touch)> hits = {};

@@ -11,7 +11,7 @@ void DragTool::invite(Seconds hintDelay) {
 
 void DragTool::bringIn(const HandOver& handOver) {
   step.holdInput(handOver.gate);
-  setup.sprite->run(slideIn(handOver.slide));
+  resting().run(slideIn(handOver.slide));
   invite(handOver.hintDelay);
 }
 
@@ -22,18 +22,18 @@ void DragTool::showHint(Seconds delay) {
 bool DragTool::isPickedBy(Point) const { return step.isTouched(*setup.sprite) && (!setup.canPick || setup.canPick()); }
 
 void DragTool::picked(Point touch) {
-  homePosition = setup.sprite->position();
+  homePosition = resting().position();
   if (setup.standIn) setup.sprite->setVisible(false);
   if (!setup.heldPicture.empty()) {
     restingPicture = carried().pictureName();
     carried().setPicture(setup.heldPicture);
   }
-  carried().setPosition(touch + setup.pickGrip.value_or(setup.grip));
+  moving().setPosition(touch + setup.pickGrip.value_or(setup.grip));
   if (setup.onPick) setup.onPick();
 }
 
 void DragTool::dragged(Point touch) {
-  carried().setPosition(touch + setup.grip);
+  moving().setPosition(touch + setup.grip);
   if (!setup.hits(touch)) return;
   toolState = ToolState::Busy;
   setup.onHit();
@@ -66,7 +66,7 @@ void DragTool::comeToRest() {
 }
 
 Action DragTool::leave(Seconds duration) {
-  return sequence([this, duration] { setup.sprite->run(slideOut(duration)); }, wait(duration));
+  return sequence([this, duration] { resting().run(slideOut(duration)); }, wait(duration));
 }
 
 }  // namespace cookplay

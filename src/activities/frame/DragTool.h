@@ -22,6 +22,7 @@ class DragTool final : public Gesture {
   struct Setup {
     Sprite* sprite = nullptr;                // The tool at rest, picked by its box.
     Sprite* standIn = nullptr;               // A parked sprite that is carried in its place, while it is hidden.
+    Node* group = nullptr;                   // A layer that holds it, and moves instead of it.
     std::string_view heldPicture = {};       // What it shows from the pick until it is home again.
     Point grip = {};                         // From the finger to what is carried.
     std::optional<Point> pickGrip = {};      // For the jump at the pick, if that differs.
@@ -51,7 +52,7 @@ class DragTool final : public Gesture {
 
   template <class... Actions>
   void run(Actions&&... actions) {
-    carried().run(std::forward<Actions>(actions)...);
+    moving().run(std::forward<Actions>(actions)...);
   }
   // Back to where it was picked up, where it takes on its look at rest. Unless told, it takes its return time.
   Action flyHome(std::optional<Seconds> duration = {});
@@ -66,6 +67,8 @@ class DragTool final : public Gesture {
   void dragged(Point touch) override;
   void released() override;
 
+  Node& resting() const { return setup.group ? *setup.group : *setup.sprite; }
+  Node& moving() const { return setup.group ? *setup.group : carried(); }
   void showHint(Seconds delay);
   void comeToRest();
 
