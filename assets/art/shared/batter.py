@@ -20,7 +20,7 @@ def water():
     ripples = stroke(arc(14, 2, 70, 26, 300, 600) + arc(14, 2, 34, 12, 120, 400), WATER.light, 3)
     pool = solid(ellipse(0, 0, 138, 56), WATER, ripples, depth=-6, line=FINE_LINE, ink=WATER.shade)
     bubbles = [bubble(*each) for each in ((-88, 14, 6), (-70, 26, 4), (104, -6, 5))]
-    return place([fade(0.8, pool), gloss_arc(0, 2, 114, 42), bubbles], -4, -24)
+    return place([fade(0.55, pool), gloss_arc(0, 2, 114, 42), bubbles], -4, -24)
 
 
 @picture("soupview_bowlflour.png", (250, 150))
