@@ -3,6 +3,7 @@
 #include "activities/fries/FrenchFriesView.h"
 #include "activities/momos/MomosView.h"
 #include "activities/noodles/NoddlesView.h"
+#include "activities/rice/RiceView.h"
 #include "activities/soup/SoupView.h"
 #include "screens/Exit_PopUp_Ad_View_NEW.h"
 #include "screens/LodingScreen_landscape_SunnyBrook.h"
@@ -44,6 +45,8 @@ std::unique_ptr<Scene> GameRoutes::dish(int level) const {
       return Scene::of<MomosView>();
     case 4:
       return Scene::of<SoupView>();
+    case 6:
+      return Scene::of<RiceView>();
     default:
       return nullptr;
   }

@@ -20,5 +20,6 @@ std::vector<Playthrough> noodlesPlaythroughs();
 std::vector<Playthrough> friesPlaythroughs();
 std::vector<Playthrough> momosPlaythroughs();
 std::vector<Playthrough> soupPlaythroughs();
+std::vector<Playthrough> ricePlaythroughs();
 
 }  // namespace cookplay

@@ -1,8 +1,8 @@
 """Grains of rice, what is fried with them, and the finished bowl."""
 
-from art.kit.paint import FINE_LINE, flat, scatter, solid, tube
+from art.kit.paint import FINE_LINE, flat, scatter, solid, stroke, tube
 from art.kit.palette import BLUE, ORANGE, RED, YELLOW, Tone
-from art.kit.shapes import blob, ellipse, scallop
+from art.kit.shapes import ellipse, scallop
 from art.kit.svg import group, place
 from art.kit.vessels import Bowl
 from art.shared import ingredients
@@ -29,17 +29,24 @@ def rice_heap(radius_x, radius_y, tone=BOILED, seed=0):
     return solid(mound, tone.darker(0.03), strewn, depth=radius_y * 0.3)
 
 
-def egg_curd():
+def egg_curd(pale=False):
     """A piece of scrambled egg."""
-    return solid(blob(0, 0, 17, 12, seed=2, wobble=0.25), YELLOW, depth=4, line=2)
+    tone = YELLOW.paler(0.45) if pale else YELLOW
+    return solid(
+        scallop(0, 0, 14, 9, 6), tone, stroke("M-6 1q4 -5 9 -1", tone.shade, 2), depth=4, line=2, ink=YELLOW.deep
+    )
+
+
+def fried_bits():
+    """Tofu, egg, carrot, peas and spring onion, each as often as it turns up in the rice."""
+    pea, carrot = ingredients.pea(), ingredients.dice(ORANGE, 19)
+    return [pea, carrot, egg_curd(), pea, ingredients.dice(TOFU, 28), ingredients.ring_slice(), carrot]
 
 
 def fried_rice(radius_x, radius_y, seed=0):
-    """A golden heap with tofu, egg, carrot, peas and spring onion in it."""
-    pea, carrot = ingredients.pea(), ingredients.dice(ORANGE, 19)
-    bits = [pea, carrot, egg_curd(), pea, ingredients.dice(TOFU, 28), ingredients.ring_slice(), carrot]
+    """A golden heap with its bits in it."""
     count = int(radius_x * radius_y / 560)
-    strewn = scatter(bits, count, 0, -2, radius_x * 0.88, radius_y * 0.84, seed + 1, spin=25, scale=1.1)
+    strewn = scatter(fried_bits(), count, 0, -2, radius_x * 0.88, radius_y * 0.84, seed + 1, spin=25, scale=1.1)
     return group(rice_heap(radius_x, radius_y, FRIED, seed), strewn)
 
 
