@@ -24,6 +24,7 @@ def _ring_of_flames(y, radius_x, radius_y):
 
 # The wok hides the inner ring, which is there for the frying pan: that stands further back.
 @picture("p1_soupview_Stove.png", CANVAS, burner_y=20, rings=[(-12, 118, 60), (12, 140, 70)])
+@picture("potato_Stove.png", CANVAS, burner_y=20, rings=[(-12, 118, 60), (12, 140, 70)])
 @picture("noddle_Stove.png", CANVAS, burner_y=10, rings=[(-6, 140, 70)])
 def stove(burner_y, rings):
     """The stove, alight. Its rings of flames, each a (y, radius_x, radius_y), show round the foot of the vessel."""
