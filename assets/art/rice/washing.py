@@ -83,7 +83,7 @@ def paddle():
 def waiting_paddle():
     """The paddle, over two arrows that ask for rubbing to and fro."""
     to_and_fro = both_sides(arrow([(16, 0), (34, -2), (52, -8)], ORANGE, 11))
-    return group(place(to_and_fro, 72, -44), paddle())
+    return group(place(to_and_fro, 74, 22), paddle())
 
 
 @picture("rv_p0_rice_washtools_1_1.png", PADDLE_CANVAS)
