@@ -42,9 +42,10 @@ void WaterJug::stopPouring() {
 }
 
 Action WaterJug::leave() {
-  if (setup.exit == Exit::StillTilted) return slideTo(0.8s, offRight(waterJug->position()));
+  Action slideOff = setup.exit == Exit::ByWayOfHome ? dragTool.leave() : slideTo(0.8s, offRight(waterJug->position()));
+  if (setup.exit == Exit::StillTilted) return slideOff;
   const Tilt wayBack{.upright = setup.swingBack.value_or(setup.tilt.upright)};
-  return sequence(tipBack(wayBack, tiltFrames(3, 2)), dragTool.flyHome(setup.homewardTime), dragTool.leave());
+  return sequence(tipBack(wayBack, tiltFrames(3, 2)), dragTool.flyHome(setup.homewardTime), std::move(slideOff));
 }
 
 }  // namespace cookplay

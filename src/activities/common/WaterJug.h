@@ -11,8 +11,9 @@ class WaterJug {
   static constexpr Seconds pourTime = 2s;
 
   enum class Exit {
-    ByWayOfHome,  // It stands up, flies home and slides off from there.
-    StillTilted,  // It slides off at once, level with where it hit.
+    ByWayOfHome,           // It stands up, flies home and slides off from there.
+    FromHomeLevelWithHit,  // It stands up and flies home, but slides off to the level where it hit.
+    StillTilted,           // It slides off at once, level with where it hit.
   };
 
   // The defaults suit the mixing bowl.

@@ -16,6 +16,8 @@ class Eater {
   // After the delay a voice asks for food, and a hand shows the way from the table to the mouth until the first pick.
   void askForFood(Seconds delay, Point handOffset = {});
   void stopAsking();
+  // Lets that hand be seen while it waits.
+  void restHandOnTable() { tapToEatHand->setVisible(true); }
 
   void OpenMouth();
   void CharEyeblink();
