@@ -1,5 +1,6 @@
 #include "app/GameRoutes.h"
 
+#include "activities/fortune/FortuneCookieView.h"
 #include "activities/fries/FrenchFriesView.h"
 #include "activities/momos/MomosView.h"
 #include "activities/noodles/NoddlesView.h"
@@ -47,6 +48,8 @@ std::unique_ptr<Scene> GameRoutes::dish(int level) const {
       return Scene::of<SoupView>();
     case 6:
       return Scene::of<RiceView>();
+    case 7:
+      return Scene::of<FortuneCookieView>();
     default:
       return nullptr;
   }

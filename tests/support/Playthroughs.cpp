@@ -14,6 +14,8 @@ std::vector<Playthrough> playthroughsOf(int level) {
       return soupPlaythroughs();
     case 6:
       return ricePlaythroughs();
+    case 7:
+      return fortunePlaythroughs();
     default:
       return {};
   }

@@ -21,5 +21,6 @@ std::vector<Playthrough> friesPlaythroughs();
 std::vector<Playthrough> momosPlaythroughs();
 std::vector<Playthrough> soupPlaythroughs();
 std::vector<Playthrough> ricePlaythroughs();
+std::vector<Playthrough> fortunePlaythroughs();
 
 }  // namespace cookplay
