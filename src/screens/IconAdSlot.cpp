@@ -7,14 +7,14 @@ namespace cookplay {
 
 IconAdSlot::IconAdSlot() : Sprite("AD-iconKitty_Bath_Day.png") { setScale(layoutScale()); }
 
-bool IconAdSlot::showAdAt(Point point) {
+bool IconAdSlot::showAdAt(Point point, double lift) {
   constexpr double adSide = 100;
   if (!Promora::isIconADLoaded()) {
     Promora::hideIconAd();
     return false;
   }
   setPosition(point);
-  Promora::showIconAd(point.x, point.y + adLift, adSide, adSide);
+  Promora::showIconAd(point.x, point.y + lift, adSide, adSide);
   return true;
 }
 
