@@ -70,12 +70,13 @@ def _flame():
     return group(solid(drop(0, 0, 13), ORANGE, depth=3, line=FINE_LINE), fill(drop(0, 3, 6), YELLOW.base))
 
 
-def _bubble(width, height, tone, *contents):
-    """A speech bubble about the origin that points down at a button."""
+def _bubble(width, height, tone, *contents, points_right=False):
+    """A speech bubble about the origin that points at a button below it, or else to its right."""
     body = box(0, 0, width, height, 28)
-    tail = polygon([(-16, height / 2), (0, height / 2 + 17), (16, height / 2)])
+    tip = fill(polygon([(-16, 0), (0, 17), (16, 0)]), tone.shade)
+    tail = place(tip, width / 2, 0, -90) if points_right else place(tip, 0, height / 2)
     pale = tone.paler(0.62).base
-    return group(fill(body, pale), clip(body, contents), stroke(body, tone.shade), fill(tail, tone.shade))
+    return group(fill(body, pale), clip(body, contents), stroke(body, tone.shade), tail)
 
 
 def _waving():
@@ -91,14 +92,24 @@ def _cooking():
     return group(place(chef_head(), 0, 10, scale=0.8), place(wok_of_noodles(), 0, 170, scale=0.95))
 
 
+def leave_answer(points_right=False):
+    """The bubble of the button that leaves a dish."""
+    leaving = place(_waving(), -46, 10, scale=0.3), text("Bye!", 66, 0, 34, RED.shade, 0.6, RED.shade)
+    return _bubble(232, 120, RED, leaving, points_right=points_right)
+
+
+def stay_answer(points_right=False):
+    """The bubble of the button that goes back to the dish."""
+    staying = place(_cooking(), -56, 4, scale=0.26), text("Cook!", 56, 0, 34, GREEN.deep, 0.6, GREEN.deep)
+    return _bubble(232, 120, GREEN, staying, points_right=points_right)
+
+
 @picture("Exit_text_frame_New_tovin.png", (600, 150))
 def leave_question():
     """Goodbye, or cook on?"""
-    leaving = place(_waving(), -46, 10, scale=0.3), text("Bye!", 66, 0, 34, RED.shade, 0.6, RED.shade)
-    staying = place(_cooking(), -56, 4, scale=0.26), text("Cook!", 56, 0, 34, GREEN.deep, 0.6, GREEN.deep)
     return group(
-        place(_bubble(232, 120, RED, leaving), -156, -6),
-        place(_bubble(232, 120, GREEN, staying), 144, -6),
+        place(leave_answer(), -156, -6),
+        place(stay_answer(), 144, -6),
         text("?", -6, -4, 72, YELLOW.base, 5),
     )
 

@@ -9,25 +9,26 @@ from art.kit.svg import group
 DOOR = group(white_line("M2 -9V-18H-17V18H2V9"), white("M-5 -1H11V-8L21 0L11 8V1H-5Z"))
 
 
-def _button(name, tone, symbol, scale=1):
+def button(name, tone, symbol, scale=1):
+    """Registers a round button, on a canvas that grows with it."""
     canvas = tuple(round(length * scale) for length in BUTTON_CANVAS)
     picture(name, canvas, tone, symbol, scale)(round_button)
 
 
-_button("Zef_play_button_sunnybrook.png", GREEN, buttons.PLAY, 1.5)
-_button("Zef_more_games_sunnybrook.png", PURPLE, buttons.STAR)
+button("Zef_play_button_sunnybrook.png", GREEN, buttons.PLAY, 1.5)
+button("Zef_more_games_sunnybrook.png", PURPLE, buttons.STAR)
 
-_button("Main_Sc_play_btn_tovin.png", GREEN, buttons.PLAY, 1.65)
-_button("Main_Sc_You-tube_tovin.png", BLUE, buttons.VIDEO)
-_button("Main_Sc_whats-app_tovin.png", ORANGE, buttons.SHARE)
-_button("Main_Sc_more_games_tovin.png", PURPLE, buttons.STAR)
-_button("QuitPopupBtn_1.png", RED, DOOR, 1.4)
-_button("QuitPopupBtn_2.png", GREEN, buttons.PLAY, 1.4)
+button("Main_Sc_play_btn_tovin.png", GREEN, buttons.PLAY, 1.65)
+button("Main_Sc_You-tube_tovin.png", BLUE, buttons.VIDEO)
+button("Main_Sc_whats-app_tovin.png", ORANGE, buttons.SHARE)
+button("Main_Sc_more_games_tovin.png", PURPLE, buttons.STAR)
+button("QuitPopupBtn_1.png", RED, DOOR, 1.4)
+button("QuitPopupBtn_2.png", GREEN, buttons.PLAY, 1.4)
 
-_button("New_Youtube_Btn.png", BLUE, buttons.VIDEO)
-_button("whatsapp-logo.png", ORANGE, buttons.SHARE)
-_button("close_btn_New_tovin.png", RED, buttons.CROSS)
+button("New_Youtube_Btn.png", BLUE, buttons.VIDEO)
+button("whatsapp-logo.png", ORANGE, buttons.SHARE)
+button("close_btn_New_tovin.png", RED, buttons.CROSS)
 
-_button("Exit_btn_yes_New_tovin.png", RED, buttons.HOME, 1.25)
-_button("Exit_btn_no_New_tovin.png", GREEN, buttons.PLAY, 1.25)
-_button("Exit_btn_more_games_New_tovin.png", PURPLE, buttons.STAR)
+button("Exit_btn_yes_New_tovin.png", RED, buttons.HOME, 1.25)
+button("Exit_btn_no_New_tovin.png", GREEN, buttons.PLAY, 1.25)
+button("Exit_btn_more_games_New_tovin.png", PURPLE, buttons.STAR)

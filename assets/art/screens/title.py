@@ -19,7 +19,7 @@ from art.springroll.dish import spring_rolls_dish
 TABLE_HALF_HEIGHT = 162
 
 
-def _table(far_edge):
+def table_up_to(far_edge):
     """The table, its canvas reaching up to that height on the screen and down to the screen's foot."""
     return place(table(), *from_screen(SCREEN[0] / 2, far_edge / 2), scale=(1, far_edge / 2 / TABLE_HALF_HEIGHT))
 
@@ -35,7 +35,7 @@ def launch_background():
     return group(
         dining_room(),
         place(chef(), *from_screen(495, 306), scale=0.62),
-        _table(310),
+        table_up_to(310),
         _served((momos_dish, 258, 290, 0.4), (soup_dish, 745, 290, 0.38)),
         _served((fries_dish, 90, 250, 0.38), (rice_dish, 925, 250, 0.38)),
         _served((spring_rolls_dish, 112, 84, 0.42), (fortune_dish, 900, 84, 0.42)),
@@ -51,7 +51,7 @@ def launch_title():
 @picture("Main_Sc_bg_tovin.png", SCREEN)
 def menu_background():
     """The dining room, with dishes on the side that has no buttons."""
-    return group(dining_room(), _table(290), _served((fries_dish, 925, 272, 0.4), (momos_dish, 912, 92, 0.43)))
+    return group(dining_room(), table_up_to(290), _served((fries_dish, 925, 272, 0.4), (momos_dish, 912, 92, 0.43)))
 
 
 def _tossed_vegetables():
@@ -68,15 +68,15 @@ def _tossed_vegetables():
     return group((place(*thing) for thing in flying), (sparkle(*glint, YELLOW.shade) for glint in glints))
 
 
+def cook_at_work():
+    """The cook behind its wok, under an arch of ingredients: from -340 down to 215."""
+    return group(_tossed_vegetables(), place(chef(), 0, 46, scale=0.8), place(wok_of_noodles(), 0, 108, scale=0.95))
+
+
 @picture("Main_Sc_title_tovin.png", (650, 700))
 def menu_title():
     """The cook at its wok, above the name. Swollen by a tenth, the canvas still keeps clear of the side buttons."""
-    return group(
-        _tossed_vegetables(),
-        place(chef(), 0, 46, scale=0.8),
-        place(wok_of_noodles(), 0, 108, scale=0.95),
-        place(logo(), 0, 236, scale=0.86),
-    )
+    return group(cook_at_work(), place(logo(), 0, 236, scale=0.86))
 
 
 @picture("Main_Sc_panel_tovin.png", (130, 768))
