@@ -1,0 +1,1 @@
+"""The pictures of the older screens, which no screen opens."""
