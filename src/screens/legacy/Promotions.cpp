@@ -1,0 +1,40 @@
+#include "screens/legacy/Promotions.h"
+
+#include "bridge/AdSponsor.h"
+#include "bridge/Promora.h"
+#include "screens/IconAdSlot.h"
+#include "screens/legacy/Swelling.h"
+#include "state/Layout.h"
+#include "state/Sounds.h"
+
+namespace cookplay {
+
+Sprite* addMoreGamesButton(Node& screen, const Placement& placement) {
+  return screen.add<Sprite>(placement, "CP_EP_MORE.png");
+}
+
+void pressMoreGamesButton(Sprite& button, Scale resting) {
+  play(sfx::buttonClick);
+  button.run(squeeze(resting, 0.9, 0.2s), Promora::showMoreApps);
+}
+
+Sprite* addVideoButton(Node& screen) {
+  auto* const button = screen.add<Sprite>({.at = design(943, 68), .z = 12, .scale = 0.5}, "YoutubeButton.png");
+  button->run(pulseBetween(0.6 * layoutScale(), 0.5 * layoutScale(), 0.5s));
+  return button;
+}
+
+void pressVideoButton() {
+  play("chat.mp3");
+  AdSponsor::showVideoSponsorAds();
+}
+
+bool addIconAd(Node& screen) {
+  constexpr double lift = 11;
+  auto* const slot = screen.add<IconAdSlot>({.at = design(7200, 8400), .z = 10});
+  if (!slot->showAdAt(design(iconAdCentre.x, iconAdCentre.y - lift), layoutY(lift))) return false;
+  slot->run(pulseBetween(1.05 * layoutScale(), layoutScale(), 0.5s));
+  return true;
+}
+
+}  // namespace cookplay
