@@ -1,10 +1,11 @@
-"""The three dips of the momos and the spring rolls: in their bowls, and as they cling to food."""
+"""The three dips of the momos and the spring rolls: in their bowls, on food, and the chopsticks that dip it."""
 
 from typing import NamedTuple
 
 from art.kit.canvas import pictures
-from art.kit.paint import gloss, solid, speckle
+from art.kit.paint import FINE_LINE, fill, gloss, solid, speckle
 from art.kit.palette import BLUE, GREEN, HERB, PINK, RED, SOY, WHITE, YELLOW, Tone
+from art.kit.shapes import box, polygon
 from art.kit.svg import group, place
 from art.kit.vessels import Bowl
 
@@ -35,3 +36,10 @@ def coat_of_dip(dip):
     drips = "C30 8 27 15 22 15S17 7 13 7S10 25 3 25S-3 9 -8 9S-11 18 -17 18S-21 8 -24 8S-29 4 -28 0Z"
     seeds = speckle(dip.flecks, 1.4, 7, 4, -4, 18, 8, seed=2)
     return group(solid(crown + drips, dip.tone, seeds, depth=3, line=2), gloss("M-20 -3q4 -7 12 -9", 3))
+
+
+def chopstick():
+    """A lacquered stick from its tip, at the origin, to the right."""
+    stick = polygon([(0, -3.5), (214, -6), (214, 6), (0, 3.5)], 4)
+    band = fill(box(182, 0, 16, 20), YELLOW.base)
+    return group(solid(stick, RED, band, depth=3, line=FINE_LINE), gloss("M90 -1.5H160", 2, 0.6))
