@@ -21,7 +21,8 @@ def ribbon(tone):
 
 
 # White cabbage, carrot, green pepper and red cabbage, in the order in which they go into the wok.
-SHREDS = {1: ribbon(CABBAGE), 2: matchstick(ORANGE), 3: matchstick(GREEN), 4: ribbon(ONION_SKIN)}
+CUTS = {1: (ribbon, CABBAGE), 2: (matchstick, ORANGE), 3: (matchstick, GREEN), 4: (ribbon, ONION_SKIN)}
+SHREDS = {number: cut(tone) for number, (cut, tone) in CUTS.items()}
 
 
 @pictures("particle_shred_{}.png", PIECE_CANVAS, SHREDS)
