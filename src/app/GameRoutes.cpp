@@ -6,6 +6,7 @@
 #include "activities/noodles/NoddlesView.h"
 #include "activities/rice/RiceView.h"
 #include "activities/soup/SoupView.h"
+#include "activities/springroll/SpringRollView.h"
 #include "screens/Exit_PopUp_Ad_View_NEW.h"
 #include "screens/LodingScreen_landscape_SunnyBrook.h"
 #include "screens/MainScreen.h"
@@ -46,6 +47,8 @@ std::unique_ptr<Scene> GameRoutes::dish(int level) const {
       return Scene::of<MomosView>();
     case 4:
       return Scene::of<SoupView>();
+    case 5:
+      return Scene::of<SpringRollView>();
     case 6:
       return Scene::of<RiceView>();
     case 7:

@@ -12,6 +12,8 @@ std::vector<Playthrough> playthroughsOf(int level) {
       return momosPlaythroughs();
     case 4:
       return soupPlaythroughs();
+    case 5:
+      return springRollPlaythroughs();
     case 6:
       return ricePlaythroughs();
     case 7:

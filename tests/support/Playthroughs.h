@@ -20,6 +20,7 @@ std::vector<Playthrough> noodlesPlaythroughs();
 std::vector<Playthrough> friesPlaythroughs();
 std::vector<Playthrough> momosPlaythroughs();
 std::vector<Playthrough> soupPlaythroughs();
+std::vector<Playthrough> springRollPlaythroughs();
 std::vector<Playthrough> ricePlaythroughs();
 std::vector<Playthrough> fortunePlaythroughs();
 

@@ -6,12 +6,14 @@ namespace {
 constexpr Point grip{-120, -55};    // From the finger to the spoon's middle.
 constexpr Point toBowl{-100, -25};  // From there to its bowl.
 
+Point waitingPlace() { return offRight(design(760, 385)); }
+
 }  // namespace
 
 ServingSpoon::ServingSpoon(Step& step, Setup spoonSetup)
     : step(step),
       setup(std::move(spoonSetup)),
-      doneSpoon(step.addProp(setup.picture, {.at = offRight(design(760, 385)), .z = 7})),
+      doneSpoon(step.addProp(setup.picture, {.at = waitingPlace(), .z = 7})),
       dragTool(step, {.sprite = doneSpoon,
                       .grip = grip,
                       .hits = [this](Point) { return hasArrived(); },
@@ -29,6 +31,8 @@ void ServingSpoon::bringIn(Sprite& dish, const HandOver& handOver) {
   doneSpoon->run(glideIn(handOver.slide));
   invite(handOver.hintDelay);
 }
+
+void ServingSpoon::waitOffScreen() { doneSpoon->setPosition(waitingPlace()); }
 
 void ServingSpoon::showHint(Seconds delay) {
   if (const std::optional<Point>& target = nextStop().hintTarget) {

@@ -35,6 +35,8 @@ class ServingSpoon {
   void invite(Seconds hintDelay = 0s);
   // Brings it in silently, alongside a dish that makes the sound, and invites.
   void bringIn(Sprite& dish, const HandOver& handOver = {});
+  // Back to where it waited at first, wherever it has left the screen.
+  void waitOffScreen();
 
   // --- Beats for its timeline.
 
