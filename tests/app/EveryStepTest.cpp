@@ -6,19 +6,6 @@
 namespace cookplay {
 namespace {
 
-struct StepOfDish {
-  int level;
-  int step;
-};
-
-std::vector<StepOfDish> allSteps() {
-  std::vector<StepOfDish> steps;
-  for (int level = 1; level <= MaxLevel; ++level) {
-    for (int step = 0; step < std::ssize(playthroughsOf(level)); ++step) steps.push_back({level, step});
-  }
-  return steps;
-}
-
 class EveryStep : public testing::TestWithParam<StepOfDish> {
  protected:
   // Returns how often the player was interrupted.
@@ -59,8 +46,7 @@ TEST_P(EveryStep, SurvivesTheOverlaysAndPauses) {
 }
 
 TEST_P(EveryStep, CanBePlayedUnderABanner) {
-  game.platform.window = {1280, 720};
-  game.platform.answer("bannerHeight", "90");
+  game.platform.squeezeUnderBanner();
   playAs({});
 }
 

@@ -18,6 +18,11 @@ void HeadlessPlatform::answer(const std::string& method, const StoredValue& valu
   javaAnswers[method] = [value](const JavaCall&) { return value; };
 }
 
+void HeadlessPlatform::squeezeUnderBanner() {
+  window = {1280, 720};
+  answer("bannerHeight", "90");
+}
+
 int HeadlessPlatform::count(std::string_view event) const {
   return static_cast<int>(std::ranges::count(events, event));
 }

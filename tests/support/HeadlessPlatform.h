@@ -29,6 +29,9 @@ class HeadlessPlatform final : Log, View, Audio, ClipPlayer, Storage, JavaCalls,
   std::map<std::string, std::function<StoredValue(const JavaCall&)>> javaAnswers;
   void answer(const std::string& method, const StoredValue& value);
 
+  // A phone's window of 1280 x 720 with a banner of 90, which squeezes every dish.
+  void squeezeUnderBanner();
+
   // --- What the game did.
 
   // In order: "effect tap_menu.mp3", "loop Frying_Food.mp3", "music bgsound.mp3", "clip button_tap.mp3",

@@ -8,6 +8,7 @@
 
 #include "engine/Sprite.h"
 #include "state/Sounds.h"
+#include "support/Transcript.h"
 
 namespace cookplay {
 namespace {
@@ -78,9 +79,12 @@ void Player::wait(Seconds time) {
 }
 
 void Player::waitUntil(std::string_view goal, const Condition& reached) {
-  const Seconds deadline = game.time() + patience;
+  const Seconds deadline = game.time() + manner.movesOnAfter.value_or(patience);
   while (!reached()) {
-    if (game.time() > deadline) throw PlayFailure("gave up waiting for " + std::string(goal));
+    if (game.time() > deadline) {
+      if (manner.movesOnAfter) return;
+      throw PlayFailure("gave up waiting for " + std::string(goal));
+    }
     runFrame();
   }
 }
@@ -96,16 +100,19 @@ void Player::keepTrying(std::string_view goal, const Condition& reached, const C
 }
 
 void Player::press(Point point) {
+  if (manner.transcript) manner.transcript->touch("down", point);
   engine().touchDown(fingerPoint = point);
   runFrame();
 }
 
 void Player::move(Point point) {
+  if (manner.transcript) manner.transcript->touch("move", point);
   engine().touchMove(fingerPoint = point);
   runFrame();
 }
 
 void Player::lift() {
+  if (manner.transcript) manner.transcript->touch("up", fingerPoint);
   engine().touchUp(fingerPoint);
   runFrame();
 }
@@ -116,6 +123,7 @@ void Player::tap(Point point) {
 }
 
 void Player::pressBack() {
+  if (manner.transcript) manner.transcript->back();
   engine().releaseKey(Key::Back);
   runFrame();
 }
@@ -167,7 +175,18 @@ void Player::dragUntil(const std::string& picture, Point target, const Condition
   keepTrying(picture + " to do its work", reached, [&] { drag(picture, target); });
 }
 
+void Player::pause() {
+  if (manner.transcript) manner.transcript->pause();
+  game.pause();
+}
+
+void Player::resume() {
+  if (manner.transcript) manner.transcript->resume();
+  game.resume();
+}
+
 void Player::runFrame() {
+  if (manner.transcript) manner.transcript->frame();
   game.runFrame();
   if (isAway || manner.interruptions.empty() || game.time() < nextInterruption || sprites(homeButton).empty()) return;
   interrupt(manner.interruptions[interruptionCount % manner.interruptions.size()]);
@@ -190,9 +209,9 @@ void Player::interrupt(Interruption interruption) {
       visitOverlay("PLA_Sc_game_btn_tovin.png", "close_btn_New_tovin.png");
       break;
     case Interruption::Pause:
-      game.pause();
+      pause();
       wait(1s);
-      game.resume();
+      resume();
       break;
   }
   fingerPoint = fingerBefore;

@@ -15,6 +15,8 @@
 
 namespace cookplay {
 
+class Transcript;
+
 // A sprite, as it is at one moment.
 struct Sighting {
   std::string image;
@@ -32,6 +34,8 @@ struct Manner {
   bool clumsy = false;                           // Drops everything once before carrying it.
   std::vector<Interruption> interruptions = {};  // Taken in turn, at random moments, while a dish is on the screen.
   std::uint32_t seed = 1;
+  std::optional<Seconds> movesOnAfter = {};  // Leaves a goal that takes this long, and goes on as if it were reached.
+  Transcript* transcript = nullptr;          // Is told of all that the player does, and must outlive it.
 };
 
 class Player {
@@ -95,6 +99,10 @@ class Player {
 
   // Whether to let a thing slip this time: every other time for a clumsy player. `pickUp` asks this itself.
   bool fumbles(const std::string& thing);
+
+  // To the background and back again, in no time.
+  void pause();
+  void resume();
 
   // Lifts the finger, leaves the dish for a while, and comes back to it.
   void interrupt(Interruption interruption);

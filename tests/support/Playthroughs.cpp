@@ -23,6 +23,14 @@ std::vector<Playthrough> playthroughsOf(int level) {
   }
 }
 
+std::vector<StepOfDish> allSteps() {
+  std::vector<StepOfDish> steps;
+  for (int level = 1; level <= MaxLevel; ++level) {
+    for (int step = 0; step < std::ssize(playthroughsOf(level)); ++step) steps.push_back({level, step});
+  }
+  return steps;
+}
+
 void solve(Player& player, int level, int step) {
   const std::vector<Playthrough> steps = playthroughsOf(level);
   if (step < 0 || step >= std::ssize(steps)) {

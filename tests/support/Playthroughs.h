@@ -13,6 +13,16 @@ using Playthrough = void (*)(Player&);
 // One for each step, in order; none for a number that is no level.
 std::vector<Playthrough> playthroughsOf(int level);
 
+struct StepOfDish {
+  int level;  // From 1.
+  int step;   // From 0.
+
+  bool operator==(const StepOfDish&) const = default;
+};
+
+// In the order of play.
+std::vector<StepOfDish> allSteps();
+
 // Plays a step that has just opened, until its next-step or next-level button is ready.
 void solve(Player& player, int level, int step);
 

@@ -1,6 +1,6 @@
 #include "drive/Driver.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdlib>
 #include <iomanip>
 #include <limits>
@@ -9,22 +9,25 @@
 #include "drive/Dump.h"
 #include "state/Levels.h"
 #include "support/Playthroughs.h"
+#include "support/Screens.h"
 
 namespace cookplay {
 namespace {
 
-constexpr std::array<int, MaxLevel> stepsOfLevel{5, 4, 5, 3, 5, 7, 6};
 constexpr Seconds longestWait = 24h;
 constexpr double farthestTouch = 1e6;
 
 }  // namespace
 
-const char* const Driver::usage = R"(usage: cookplay-drive [--seed N] [--film PREFIX] [--film-every SECONDS] < commands
+const char* const Driver::usage =
+    R"(usage: cookplay-drive [--seed N] [--banner] [--film PREFIX] [--film-every SECONDS] < commands
 
+  --banner          a window of 1280 x 720 with a banner of 90
   --film PREFIX     solve writes PREFIX-000.png and so on, every half second of game time or as --film-every says
 
   launch            start from the launch screen
   open LEVEL STEP   start at that step; levels count from 1 and steps from 0
+  show SCREEN       start at the screen of that class, such as MainScreen
   down X Y          one touch event in design units, y up, then one frame; so too move and up
   wait SECONDS      let game time pass
   back              the back key
@@ -32,6 +35,7 @@ const char* const Driver::usage = R"(usage: cookplay-drive [--seed N] [--film PR
   solve             play a step that has just opened, until its next-step or next-level button is ready
   shot FILE         write the screen as a PNG
   dump              print the screen, its sprites and the events since the last dump, as one line of JSON
+  # TEXT            a comment
 )";
 
 DriveOptions DriveOptions::parse(Words arguments) {
@@ -40,6 +44,8 @@ DriveOptions DriveOptions::parse(Words arguments) {
     const std::string option = arguments.take("an option");
     if (option == "--seed") {
       options.seed = arguments.takeNumber<std::uint32_t>("a seed", 0, std::numeric_limits<std::uint32_t>::max());
+    } else if (option == "--banner") {
+      options.banner = true;
     } else if (option == "--film") {
       options.filmPrefix = arguments.take("a prefix");
     } else if (option == "--film-every") {
@@ -53,6 +59,7 @@ DriveOptions DriveOptions::parse(Words arguments) {
 
 Driver::Driver(DriveOptions options, std::ostream& output)
     : options(std::move(options)), output(output), game(this->options.seed), player(game) {
+  if (this->options.banner) game.platform.squeezeUnderBanner();
   game.afterFrame = [this] { filmIfDue(); };
 }
 
@@ -72,14 +79,17 @@ int Driver::run(std::istream& commands, std::ostream& errors) {
 void Driver::execute(Words words) {
   if (words.isEmpty()) return;
   const std::string command = words.take("a command");
+  if (command.starts_with('#')) return;
   if (command == "launch") {
     game.launch();
   } else if (command == "open") {
     open(words);
+  } else if (command == "show") {
+    show(words.take("a screen"));
   } else if (game.isStarted()) {
     play(command, words);
   } else {
-    throw std::runtime_error("the first command must be launch or open");
+    throw std::runtime_error("the first command must be launch, open or show");
   }
   words.expectEnd();
   // Not every warning is followed by a frame: a damaged picture is only found by a shot.
@@ -103,8 +113,14 @@ void Driver::play(const std::string& command, Words& words) {
 
 void Driver::open(Words& words) {
   const int level = words.takeNumber("a level", 1, MaxLevel);
-  const int step = words.takeNumber("a step", 0, stepsOfLevel.at(level - 1) - 1);
+  const int step = words.takeNumber("a step", 0, static_cast<int>(playthroughsOf(level).size()) - 1);
   game.open(level, step);
+}
+
+void Driver::show(const std::string& name) {
+  const auto screen = std::ranges::find(allScreens(), name, &NamedScreen::name);
+  if (screen == allScreens().end()) throw std::runtime_error("unknown screen \"" + name + "\"");
+  (game.*screen->open)();
 }
 
 void Driver::touch(void (Engine::*event)(Point), Words& words) {

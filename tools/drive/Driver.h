@@ -19,6 +19,7 @@ struct DriveOptions {
   static DriveOptions parse(Words arguments);
 
   std::uint32_t seed = 1;
+  bool banner = false;
   std::string filmPrefix = {};  // Empty for no film.
   Seconds filmInterval = 0.5s;
 };
@@ -37,6 +38,7 @@ class Driver {
   void execute(Words words);
   void play(const std::string& command, Words& words);
   void open(Words& words);
+  void show(const std::string& name);
   void touch(void (Engine::*event)(Point), Words& words);
   void solveStep();
   void filmIfDue();

@@ -54,7 +54,8 @@ TEST(Driver, SolvesAndFilmsAStep) {
 
 TEST(Driver, StopsAtABadCommandAndSaysWhy) {
   const std::pair<std::string, std::string> cases[] = {
-      {"dump", "line 1 (dump): the first command must be launch or open"},
+      {"dump", "line 1 (dump): the first command must be launch, open or show"},
+      {"show Kitchen", "unknown screen"},
       {"open 8 0", "expected a level from 1 to 7"},
       {"open 4 3", "expected a step from 0 to 2"},
       {"open 1 0.5", "not \"0.5\""},

@@ -1,0 +1,25 @@
+#include "support/Screens.h"
+
+#include "screens/Exit_PopUp_Ad_View_NEW.h"
+#include "screens/MainScreen.h"
+#include "screens/NewLevelSelection.h"
+#include "screens/NewLodingScreen.h"
+#include "screens/PlayArea_NewScreen.h"
+#include "screens/UnLockNewLevelScreen.h"
+
+namespace cookplay {
+
+std::span<const NamedScreen> allScreens() {
+  static constexpr NamedScreen screens[] = {
+      {"LodingScreen_landscape_SunnyBrook", &Game::launch},
+      {"MainScreen", &Game::open<MainScreen>},
+      {"NewLevelSelection", &Game::open<NewLevelSelection>},
+      {"PlayArea_NewScreen", &Game::open<PlayArea_NewScreen>},
+      {"UnLockNewLevelScreen", &Game::open<UnLockNewLevelScreen>},
+      {"NewLodingScreen", &Game::open<NewLodingScreen>},
+      {"Exit_PopUp_Ad_View_NEW", &Game::open<Exit_PopUp_Ad_View_NEW>},
+  };
+  return screens;
+}
+
+}  // namespace cookplay
