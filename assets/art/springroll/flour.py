@@ -13,7 +13,7 @@ CARRIED_LIP = (-70, -116)  # Tipped, this point lies on the flour's emitter.
 
 def _scoop():
     """A blue scoop with a heap of flour, from its lip at the origin to its handle on the right."""
-    hollow = place(solid(TROUGH, BLUE.paler(0.45), depth=-8, line=FINE_LINE), 0, 0, scale=(0.9, 0.78))
+    hollow = place(solid(TROUGH, BLUE.paler(0.45), depth=-8, line=FINE_LINE), scale=(0.9, 0.78))
     grains = speckle(WHITE.shade, 1.7, 22, 72, 0, 46, 30), stroke("M58 -14q14 -10 30 0M46 14q16 10 34 6", WHITE.shade)
     return group(
         tube(HANDLE, WOOD, 28, LINE),

@@ -1,6 +1,6 @@
 """A wrapper from its first dot of batter to the finished roll. Each frame carries the arrow of the next fold."""
 
-from art.kit.canvas import from_screen, picture, pictures
+from art.kit.canvas import from_child, from_screen, picture, pictures
 from art.kit.guides import arrow
 from art.kit.paint import FINE_LINE, LINE, cast_shadow, fill, flat, gloss_arc, solid, speckle, stroke
 from art.kit.palette import DOUGH, GLOSS, RED, WHITE, WOOD, YELLOW
@@ -8,6 +8,7 @@ from art.kit.shapes import arc, blob, box, circle, ellipse, path
 from art.kit.svg import clip, group, mirror, place
 from art.shared.batter import BATTER
 from art.shared.panel import hint_hand
+from art.shared.seasonings import SPOON_BOWL, SPOON_CANVAS
 from art.springroll.dish import CRISP, spring_roll
 from art.springroll.filling import heap
 
@@ -47,20 +48,16 @@ def _swipe(start, way):
     return group(shaft, solid(circle(x, y, 19), RED, depth=4, line=FINE_LINE), gloss_arc(x, y, 11, 11, 4))
 
 
-def _pastry(tone=PASTRY):
-    freckles = speckle(tone.shade, 2.6, 46, 0, 0, 160, 160), speckle(GLOSS, 2, 40, 0, 0, 150, 150, seed=1)
-    return solid(SHEET, tone, stroke(arc(0, 0, 104, 104, 200, 260), GLOSS, 7, 0.7), freckles)
+def _pastry():
+    freckles = speckle(PASTRY.shade, 2.6, 46, 0, 0, 160, 160), speckle(GLOSS, 2, 40, 0, 0, 150, 150, seed=1)
+    return solid(SHEET, PASTRY, stroke(arc(0, 0, 104, 104, 200, 260), GLOSS, 7, 0.7), freckles)
 
 
 def _flat_part(near=200, left=-200, right=200):
     """What of the sheet still lies flat: the part within these creases, with an outline along them."""
     within = path("M", left, -200, "H", right, "V", near, "H", left, "Z")
-    return group(_shadow_within(within), clip(within, _pastry()), clip(SHEET, stroke(within)))
-
-
-def _shadow_within(within):
-    """The shadow of the part of the sheet that lies inside a shape."""
-    return place(clip(within, cast_shadow(SHEET, 0, 0)), 5, 7)
+    shadow = place(clip(within, cast_shadow(SHEET, 0, 0)), 5, 7)
+    return group(shadow, clip(within, _pastry()), clip(SHEET, stroke(within)))
 
 
 def _flap(shape):
@@ -72,8 +69,9 @@ def _filling():
     return place(heap(84, 31, 0.72, seed=5), 0, FILLING_Y)
 
 
-def _near_flap(left=-122, right=122):
-    shape = path("M-122", NEAR_CREASE, "Q-80 50 -28 22Q0 6 28 22Q80 50 122", NEAR_CREASE, "Z")
+def _near_flap(left=-200, right=200):
+    """The near corner, folded up: as much of it as lies between the side creases."""
+    shape = path("M-122", NEAR_CREASE, "Q-80 66 -28 42Q0 28 28 42Q80 66 122", NEAR_CREASE, "Z")
     return clip(path("M", left, 0, "H", right, "V200H", left, "Z"), _flap(shape))
 
 
@@ -113,14 +111,14 @@ def filled_sheet():
 @picture("p2_srv_wrapper_ani_4.png", CANVAS)
 def near_corner_folded():
     """The near corner lies over the filling."""
-    return group(_flat_part(NEAR_CREASE), _filling(), _near_flap(-130, 130), _swipe((451, 405), LEFT))
+    return group(_flat_part(NEAR_CREASE), _filling(), _near_flap(), _swipe((451, 405), LEFT))
 
 
 @picture("p2_srv_wrapper_ani_5.png", CANVAS)
 def right_corner_folded():
     """So does the right corner."""
     flat_part = _flat_part(NEAR_CREASE, right=SIDE_CREASE)
-    return group(flat_part, _filling(), _near_flap(-130, SIDE_CREASE), _right_flap(), _swipe((123, 405), RIGHT))
+    return group(flat_part, _filling(), _near_flap(right=SIDE_CREASE), _right_flap(), _swipe((123, 405), RIGHT))
 
 
 @picture("p2_srv_wrapper_ani_6.png", CANVAS)
@@ -155,7 +153,7 @@ def roll(tone):
 def _dollop(radius_x, radius_y):
     shape = blob(0, 0, radius_x, radius_y, seed=2, wobble=0.07)
     shine = gloss_arc(0, 0, radius_x * 0.62, radius_y * 0.58, 4, 0.9)
-    return group(solid(shape, BATTER, depth=4, line=FINE_LINE, ink=BATTER.deep), shine)
+    return group(solid(shape, BATTER, depth=4, line=FINE_LINE), shine)
 
 
 @picture("p2_srv_wrapper_creamdot.png", (100, 100))
@@ -164,10 +162,11 @@ def dot_of_batter():
     return _dollop(29, 25)
 
 
-@picture("p2_srv_spoon_item.png", (80, 50))
+@picture("p2_srv_spoon_item.png", (110, 190))
 def batter_in_spoon():
-    """A spoonful. The spoon's bowl lies a little to the right of where the game puts it."""
-    return place(_dollop(26, 16), 9, 0)
+    """A spoonful, drawn off its own middle so that it lies in the spoon's bowl."""
+    x, y = from_child(SPOON_CANVAS, 27, 36)
+    return place(_dollop(26, 17), SPOON_BOWL[0] - x, SPOON_BOWL[1] - y - 3)
 
 
 @picture("Kwp_HandIndicate.png", (190, 210))
