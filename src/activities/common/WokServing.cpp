@@ -20,7 +20,7 @@ WokServing::WokServing(Wok& wok, Sprite& kadaiMix, const Setup& setup)
                         .hintTarget = wok.position() + setup.wokHint,
                         .onReached = [this] { scoop(); }},
              .destination = {.isReached = [this](const Rect& probe) { return probe.intersects(smallDish->box()); },
-                             .hintTarget = hintPointOf(*smallDish),
+                             .hintTarget = spoonWaits() ? std::optional(hintPointOf(*smallDish)) : std::nullopt,
                              .onReached = [this] { drop(); }}}),
       spoonLoad(spoon.sprite().add<Sprite>({.at = setup.onSpoon.place}, setup.onSpoon.picture)) {
   spoonLoad->run(fillSpoon(0s, false));
@@ -44,7 +44,10 @@ void WokServing::scoop() {
     spoonLoad->run(fillSpoon(transferTime, true));
     wok.step.ToolComplete_Par(wok.position());
   };
-  spoon.tool().run(ServingSpoon::moveAsIfHeldAt(design(545, 515)), load, wait(pauseTime), [this] { spoon.invite(); });
+  spoon.tool().run(ServingSpoon::moveAsIfHeldAt(design(545, 515)),
+                   load,
+                   wait(pauseTime),
+                   spoonWaits() ? Action([this] { spoon.invite(); }) : spoon.tool().followAgain());
 }
 
 void WokServing::drop() {

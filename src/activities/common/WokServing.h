@@ -1,5 +1,5 @@
-// The last task of a recipe: the spoon empties the wok onto a small dish, an equal share on each trip. After a scoop
-// the spoon waits over the wok to be picked up again. It must not outlive its wok.
+// The last task of a recipe: the spoon empties the wok onto a small dish, an equal share on each trip. It must not
+// outlive its wok.
 #pragma once
 
 #include "activities/common/ServingSpoon.h"
@@ -18,12 +18,18 @@ class WokServing {
   // How the food comes onto the spoon, and goes again.
   enum class Loading { Fades, Grows };
 
+  enum class AfterScoop {
+    Waits,        // Over the wok, to be picked up again. The hint leads on to the dish.
+    StaysInHand,  // And no hint is given while it is full.
+  };
+
   struct Setup {
     std::string_view dishPicture = "p1_srv_small_dish.png";
     std::string_view spoonPicture = "p1_srv_done_spoon.png";
     Load onDish = {};
     Load onSpoon = {};
     Loading loading = Loading::Fades;
+    AfterScoop afterScoop = AfterScoop::Waits;
     int spoonfuls = 2;
     Point wokHint = design(10, 60);  // From the wok to where the hand leads the empty spoon.
   };
@@ -34,6 +40,7 @@ class WokServing {
   Wok::Task serve();
 
  private:
+  bool spoonWaits() const { return setup.afterScoop == AfterScoop::Waits; }
   Action fillSpoon(Seconds duration, bool full) const;
   double shareServed() const;
   void scoop();

@@ -1,10 +1,11 @@
 // The food that is handed on from one step to the next: the filling, and the three rolls. What is added here belongs to
-// the dish or the spoon that it lies on.
+// the dish that it lies on.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "activities/common/WokServing.h"
 #include "engine/Sprite.h"
 
 namespace cookplay::springroll {
@@ -24,8 +25,7 @@ inline constexpr std::array<Point, rollCount> placesOnDish{{{106, 102}, {109, 68
 // Raw ones.
 Rolls addDishRolls(Sprite& smallDish, int opacity);
 
-Sprite* addDishFilling(Sprite& smallDish, Scale scale);
-// Transparent at first.
-Sprite* addSpoonFilling(Sprite& doneSpoon);
+inline constexpr WokServing::Load dishFilling{"p1_srv_small_dish_masala.png", {110, 70}};
+inline constexpr WokServing::Load spoonFilling{"p1_srv_done_spoon_masala.png", {55, 45}};
 
 }  // namespace cookplay::springroll

@@ -108,7 +108,7 @@ class WrappingStep final : public Step {
   Folding folding{*this, wrapper, [this] { presentRoll(); }};
   Sprite* finishedRoll = addProp(rawRoll, {.at = Wrapper::place(), .z = 5, .opacity = transparent});
   Sprite* smallDish = addSmallDish(*this);
-  Sprite* smallDishFilling = addDishFilling(*smallDish, 1);
+  Sprite* smallDishFilling = smallDish->add<Sprite>({.at = dishFilling.place}, dishFilling.picture);
   Rolls dishRolls = addDishRolls(*smallDish, transparent);
 
   ServingSpoon spoon{
@@ -119,7 +119,8 @@ class WrappingStep final : public Step {
        .destination = {.isReached = [](const Rect& probe) { return probe.intersects(Wrapper::fillingSpot()); },
                        .hintTarget = Wrapper::fillingSpot().origin + Point{30, -30},
                        .onReached = [this] { layFilling(); }}}};
-  Sprite* doneSpoonFilling = addSpoonFilling(spoon.sprite());
+  Sprite* doneSpoonFilling =
+      spoon.sprite().add<Sprite>({.at = spoonFilling.place, .opacity = transparent}, spoonFilling.picture);
 
   DragTool roll{*this,
                 {.sprite = finishedRoll,

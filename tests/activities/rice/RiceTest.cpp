@@ -11,7 +11,6 @@ enum StepNumber { Washing, Cooker, Cutting, Frying, Eggs, FriedRice, Eating };
 constexpr const char* hand = "Common_hand.png";
 constexpr const char* homeButton = "SettingItem2.png";
 constexpr const char* friedTofu = "rv_p3_dish_piece_fried_?.png";
-constexpr const char* skimmer = "p1_srv_done_spoon.png";
 constexpr const char* ending = "ending particle.mp3";
 
 class Rice : public DishTest {
@@ -104,8 +103,8 @@ TEST_F(Rice, TofuTurnsGoldenNeverBurnsAndComesOutInTwoBatches) {
     }
     return names;
   };
-  ASSERT_TRUE(player.pickUp(skimmer));
-  player.move(Point{414, 430} + Point{220, 80});
+  ASSERT_TRUE(player.pickUp(servingSpoon));
+  player.move(spoonBowlAt({414, 430}));
   player.lift();
   player.wait(1s);
   EXPECT_THAT(piecesInOil(), testing::Each(testing::ContainsRegex("[456].png")));
@@ -173,9 +172,9 @@ TEST_F(Rice, EndsOnceWhenTheSoupIsFinishedLast) {
   EXPECT_GE(Player::find(riceInBowl).box.size.width, 40);
   eat(feedBite, 1);
   EXPECT_FALSE(player.pickUp(Point{540, 170}));
-  eat(feedSpoonful, 3);
+  eat(feedSideSoup, 3);
   EXPECT_EQ(player.heard(ending), 0);
-  eat(feedSpoonful, 2);
+  eat(feedSideSoup, 2);
   EXPECT_EQ(player.heard(ending), 1);
   EXPECT_EQ(player.heard("drinkGlass.mp3"), 4);
 }
@@ -184,9 +183,9 @@ TEST_F(Rice, EndsOnceWhenTheRiceIsFinishedLastAndTheSoupNeverRegrows) {
   const std::string soup = "eattingview_rv_p6_soup.png";
   open(Eating);
   player.wait(3s);
-  eat(feedSpoonful, 6);
+  eat(feedSideSoup, 6);
   const Rect emptied = Player::sprites(soup).at(0).box;
-  eat(feedSpoonful, 2);
+  eat(feedSideSoup, 2);
   EXPECT_EQ(player.heard("drinkGlass.mp3"), 8);
   EXPECT_TRUE(emptied.isEmpty());
   EXPECT_EQ(Player::sprites(soup).at(0).box, emptied);
@@ -194,7 +193,7 @@ TEST_F(Rice, EndsOnceWhenTheRiceIsFinishedLastAndTheSoupNeverRegrows) {
   eat(feedBite, 5);
   EXPECT_EQ(player.heard(ending), 0);
   eat(feedBite, 1);
-  eat(feedSpoonful, 1);
+  eat(feedSideSoup, 1);
   EXPECT_EQ(player.heard(ending), 1);
 }
 

@@ -23,14 +23,13 @@ void liftLid(Player& player, const Condition& reached) {
   player.keepTrying("an open cooker", reached, [&] { player.tap(onScreen({295, 500})); });
 }
 
-// Carries a spoon's head back and forth between two places, wherever the spoon was left.
-void spoonOver(Player& player, const std::string& spoon, Point source, Point dish, const Condition& done) {
-  const Point handle{120, 55};
-  const Point headToFinger{220, 80};
-  player.keepTrying("a full dish", done, [&] {
+// Carries a spoon's head back and forth between two places, wherever the spoon was left, until the step is done.
+void spoonOver(Player& player, const std::string& spoon, Point source, Point dish) {
+  const Point handle{96, 44};
+  player.keepTrying("a full dish", Player::isStepDone, [&] {
     for (const Point target : {source, dish}) {
-      if (!player.pickUp(spoon, handle * 0.8)) continue;
-      player.glideTo(onScreen(target + headToFinger));
+      if (!player.pickUp(spoon, handle)) continue;
+      player.glideTo(spoonBowlAt(target));
       player.lift();
       player.wait(1s);
     }
@@ -55,18 +54,17 @@ void cookRice(Player& player) {
 
 void fryTofu(Player& player) {
   dropTofuIntoOil(player);
-  spoonOver(player, "p1_srv_done_spoon.png", {340, 450}, {705, 490}, Player::isStepDone);
+  spoonOver(player, servingSpoon, {340, 450}, {705, 490});
 }
 
 void scrambleEggs(Player& player) {
   const std::string spoon = "rv_p4_done_spoon.png";
   crackEggs(player);
   stirWok(player, Player::seeing(spoon));
-  spoonOver(player, spoon, {340, 430}, {660, 530}, Player::isStepDone);
+  spoonOver(player, spoon, {340, 430}, {660, 530});
 }
 
 void fryRice(Player& player) {
-  const std::string spoon = "p1_srv_done_spoon.png";
   pourOil(player);
   addVegetables(player, Player::seeing(whisk));
   stirWok(player, Player::seeing(vegetableDish));
@@ -76,15 +74,15 @@ void fryRice(Player& player) {
   pourChilliSauce(player);
   stirWok(player, Player::seeing(vegetableDish));
   addVegetables(player, Player::seeing(whisk));
-  stirWok(player, Player::seeing(spoon));
-  spoonOver(player, spoon, {340, 430}, {660, 530}, Player::isStepDone);
+  stirWok(player, Player::seeing(servingSpoon));
+  spoonOver(player, servingSpoon, {340, 430}, {660, 530});
 }
 
 void eatRiceAndSoup(Player& player) {
   player.keepTrying("the last mouthful", Player::isStepDone, [&] {
     feedBite(player);
     player.wait(2.5s);
-    feedSpoonful(player);
+    feedSideSoup(player);
     player.wait(2s);
   });
 }
@@ -121,10 +119,6 @@ void crackEggs(Player& player) {
 }
 
 void feedBite(Player& player) { player.drag(riceInBowl, eaterMouth()); }
-
-void feedSpoonful(Player& player) {
-  feedSoup(player, "eattingview_rv_p6_soup_spoon.png", onScreen({340, 360}), onScreen({572, 545}));
-}
 
 }  // namespace cookplay::rice
 

@@ -22,8 +22,7 @@ void dropTofuIntoOil(Player& player);
 // Oil and the three eggs, until the whisk comes.
 void crackEggs(Player& player);
 
-// One attempt each.
+// One attempt.
 void feedBite(Player& player);
-void feedSpoonful(Player& player);
 
 }  // namespace cookplay::rice

@@ -83,10 +83,6 @@ void eatEverything(Player& player) {
 
 }  // namespace
 
-Point spoonBowlAt(Point board) { return onScreen(board + Point{220, 80}); }
-
-Point spoonOverDish() { return spoonBowlAt({660, 530}); }
-
 void cookFilling(Player& player) {
   pourOil(player);
   addVegetables(player, Player::seeing(whisk));
@@ -149,9 +145,7 @@ void eatRolls(Player& player) {
 }
 
 void drinkSoup(Player& player, int spoonfuls) {
-  player.keepTrying("the soup", hearingMore(player, "drinkGlass.mp3", spoonfuls), [&] {
-    feedSoup(player, "eattingview_rv_p6_soup_spoon.png", onScreen({340, 360}), onScreen({572, 545}));
-  });
+  player.keepTrying("the soup", hearingMore(player, "drinkGlass.mp3", spoonfuls), [&] { feedSideSoup(player); });
 }
 
 }  // namespace cookplay::springroll

@@ -1,20 +1,15 @@
 // The parts of the spring rolls' playthroughs, for tests that play only some of a step.
 #pragma once
 
-#include "support/Player.h"
+#include "support/playthroughs/Wok.h"
 
 namespace cookplay::springroll {
 
-inline constexpr const char* servingSpoon = "p1_srv_done_spoon.png";
 inline constexpr const char* fillingOnSpoon = "p1_srv_done_spoon_masala.png";
 inline constexpr const char* smallDish = "p1_srv_small_dish.png";
 inline constexpr const char* rawRoll = "p2_srv_wrapper_ani_12.png";
 inline constexpr const char* friedRoll = "p2_srv_wrapper_ani_11.png";
 inline constexpr const char* servedRoll = "srv_p4_chinese_roll?.png";
-
-// Where the finger is when the serving spoon's bowl is at this point of the drawing board.
-Point spoonBowlAt(Point board);
-Point spoonOverDish();
 
 // Everything in the wok, until the serving spoon comes.
 void cookFilling(Player& player);

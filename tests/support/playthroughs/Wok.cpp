@@ -18,6 +18,10 @@ Point overFood() { return onScreen({336, 526}); }
 
 Point stirringPoint() { return onScreen({380, 612}); }
 
+Point spoonBowlAt(Point board) { return onScreen(board + Point{220, 80}); }
+
+Point spoonOverDish() { return spoonBowlAt({660, 530}); }
+
 void pourOil(Player& player) { player.dragUntil(oilBottle, wokSide(), Player::seeing("potato_kadai_oil.png")); }
 
 void addVegetables(Player& player, const Condition& done) {
@@ -54,6 +58,10 @@ void feedSoup(Player& player, const std::string& spoon, Point overSoup, Point ov
   }
   player.lift();
   player.wait(0.6s);
+}
+
+void feedSideSoup(Player& player) {
+  feedSoup(player, "eattingview_rv_p6_soup_spoon.png", onScreen({340, 360}), onScreen({572, 545}));
 }
 
 }  // namespace cookplay

@@ -14,6 +14,7 @@ inline constexpr const char* whisk = "soupview_sidetool.png";
 inline constexpr const char* sauceBottle = "p1_soup_saucetool.png";
 inline constexpr const char* spiceSpoon = "p1_soupview_saltspoon.png";
 inline constexpr const char* chilliBottle = "p1_soup_chilli_sauce_tool.png";
+inline constexpr const char* servingSpoon = "p1_srv_done_spoon.png";
 
 // Water, flour from the tool of that picture, and a tap on the whisk.
 void makeBatter(Player& player, const std::string& flour);
@@ -25,6 +26,10 @@ Point overFood();
 // Where the finger is when the whisk's head is in the middle of the food.
 Point stirringPoint();
 
+// Where the finger is when the serving spoon's bowl is at this point of the drawing board.
+Point spoonBowlAt(Point board);
+Point spoonOverDish();
+
 void pourOil(Player& player);
 void addVegetables(Player& player, const Condition& done);
 void stirWok(Player& player, const Condition& done);
@@ -35,5 +40,7 @@ void pourChilliSauce(Player& player);
 
 // One attempt to take a spoonful with the finger at `overSoup`, and to bring it to the mouth with it at `overMouth`.
 void feedSoup(Player& player, const std::string& spoon, Point overSoup, Point overMouth);
+// The same for the small bowl beside a dish.
+void feedSideSoup(Player& player);
 
 }  // namespace cookplay
