@@ -1,6 +1,6 @@
 """What goes into the wok, and its way from a stir-fry of vegetables to fried rice."""
 
-from art.kit.canvas import from_screen, picture, pictures
+from art.kit.canvas import picture, pictures
 from art.kit.paint import solid, stroke
 from art.kit.palette import GOLDEN, OIL, SOY, mix
 from art.kit.shapes import blob, curve, on_ellipse
@@ -10,7 +10,7 @@ from art.rice.tofu import fried_piece
 from art.shared import ingredients
 from art.shared.seasonings import CHILLI_SAUCE
 from art.shared.shreds import SHREDS
-from art.shared.wok import PIECE_CANVAS, PORTION_CANVAS, RIM_ON_SCREEN, WOK, portion_in_wok, portion_on_dish, stirred
+from art.shared.wok import PIECE_CANVAS, PORTION_CANVAS, in_wok, portion_in_wok, portion_on_dish, stirred
 
 MIX_CANVAS = (330, 220)
 MIX_ON_SCREEN = (337, 420)
@@ -59,11 +59,6 @@ def boiled_rice():
     return place(rice_heap(104, 54), 2, -6)
 
 
-def _in_wok(*contents):
-    """Contents drawn about the middle of the wok's rim, on the canvas of the stirred food."""
-    return place(WOK.inside(contents), *from_screen(*RIM_ON_SCREEN, centre=MIX_ON_SCREEN))
-
-
 def _progress(frame, frames):
     return frames.index(frame) / (len(frames) - 1)
 
@@ -81,7 +76,7 @@ def _seasoned(frame, soaked):
 @pictures("rv_p5_ani_mix_{}.png", MIX_CANVAS, VEGETABLE_FRAMES)
 def frying_vegetables(frame):
     """The six vegetables, stirred on in each frame."""
-    return _in_wok(_stir_fry(VEGETABLES, 72, mix(OIL, GOLDEN, _progress(frame, VEGETABLE_FRAMES)), frame))
+    return in_wok(MIX_ON_SCREEN, _stir_fry(VEGETABLES, 72, mix(OIL, GOLDEN, _progress(frame, VEGETABLE_FRAMES)), frame))
 
 
 @pictures("rv_p5_ani_mix_{}.png", MIX_CANVAS, SEASONING_FRAMES)
@@ -92,7 +87,7 @@ def seasoning(frame):
         stroke(curve(on_ellipse(0, 14, 14 + step * 7, 6 + step * 3, turn + step * 32) for step in range(14)), colour, 8)
         for turn, colour in ((frame * 34, SOY.base), (frame * 34 + 180, CHILLI_SAUCE.base))
     ]
-    return _in_wok(_seasoned(frame, soaked), fade(1 - soaked, streaks))
+    return in_wok(MIX_ON_SCREEN, _seasoned(frame, soaked), fade(1 - soaked, streaks))
 
 
 @pictures("rv_p5_ani_mix_{}.png", MIX_CANVAS, RICE_FRAMES)
@@ -102,7 +97,7 @@ def frying_rice(frame):
     radii = 104 + 36 * mixed, 54 + 10 * mixed
     heap = rice_heap(*radii, mix(BOILED, FRIED, mixed), seed=frame)
     bits = stirred(fried_bits(), round(26 * mixed), frame * 34, radii[0] * 0.85, radii[1] * 0.8)
-    return _in_wok(mixed < 1 and _seasoned(frame - 1, soaked=1), place([heap, bits], 0, 10))
+    return in_wok(MIX_ON_SCREEN, mixed < 1 and _seasoned(frame - 1, soaked=1), place([heap, bits], 0, 10))
 
 
 @picture("rv_p5_done_spoon_masala.png", (120, 90))

@@ -3,11 +3,10 @@
 from dataclasses import replace
 
 from art.kit.canvas import from_child, picture
-from art.kit.paint import FINE_LINE, tube
-from art.kit.palette import RED
 from art.kit.svg import group, place
 from art.rice.dish import SERVING_BOWL, fried_rice
 from art.shared import ingredients
+from art.shared.dipping import chopstick
 
 BOWL_CANVAS = (256, 220)
 BOWL = replace(SERVING_BOWL, radius=122, depth=116, foreshortening=0.5)
@@ -36,5 +35,5 @@ def rice_in_bowl():
 @picture("rv_p6_stickuse.png", (290, 170))
 def chopsticks():
     """Chopsticks that hold a bite between their tips."""
-    far, near = (tube(stick, RED, 9, FINE_LINE) for stick in ("M-8 -14L216 -62", "M-10 14L222 -22"))
+    far, near = place(chopstick(), -8, -14, -12), place(chopstick(), -10, 14, -9)
     return place(group(far, place(fried_rice(52, 38, seed=3), scale=0.62), near), *TIPS)

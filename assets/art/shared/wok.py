@@ -2,7 +2,7 @@
 
 import random
 
-from art.kit.canvas import picture
+from art.kit.canvas import from_screen, picture
 from art.kit.paint import FINE_LINE, LINE, fill, gloss, scatter, solid, spots, stroke, tube
 from art.kit.palette import CHARCOAL, DOUGH, PURPLE, RED, STEEL, WOOD, Tone, mix
 from art.kit.shapes import arc, box, ellipse, path, turned
@@ -51,6 +51,11 @@ def wok_front():
 def vegetable_dish():
     """A wide plate."""
     return place(plate(164, PURPLE, foreshortening=0.5), 0, -5)
+
+
+def in_wok(centre, *contents):
+    """Contents drawn about the middle of the wok's rim, on a canvas that the game centres on this screen point."""
+    return place(WOK.inside(contents), *from_screen(*RIM_ON_SCREEN, centre=centre))
 
 
 def portion_on_dish(piece, count=26, scale=1):

@@ -8,7 +8,7 @@ from art.kit.svg import fade, group, place
 from art.shared import ingredients
 from art.shared.batter import BATTER
 from art.shared.seasonings import CHILLI_SAUCE
-from art.shared.wok import PIECE_CANVAS, PORTION_CANVAS, RIM_ON_SCREEN, WOK, portion_in_wok, portion_on_dish, stirred
+from art.shared.wok import PIECE_CANVAS, PORTION_CANVAS, WOK, in_wok, portion_in_wok, portion_on_dish, stirred
 from art.soup.dish import BROTH, afloat
 
 CARTON_CANVAS = (220, 250)
@@ -70,17 +70,12 @@ def vegetable_in_wok(number):
     return place(portion_in_wok(piece, count // 3 + 3, seed=number, scale=0.95), scale=1.1)
 
 
-def _in_wok(*contents):
-    """Contents drawn about the middle of the wok's rim, on the canvas of the stirred food."""
-    return place(WOK.inside(contents), *from_screen(*RIM_ON_SCREEN, centre=MIX_ON_SCREEN))
-
-
 @pictures("p1_kadai_ani_mix_{}.png", MIX_CANVAS, FRYING_FRAMES)
 def stir_fry(frame):
     """The vegetables, stirred on in each frame, in their own golden juices."""
     pieces = [place(piece, scale=0.86) for piece, _ in VEGETABLES.values()]
     juices = fade(0.75, solid(blob(0, 22, 132, 54, frame, 0.05), mix(OIL, GOLDEN, frame / 7), depth=4, line=0))
-    return _in_wok(juices, place(stirred(pieces, 78, frame * 32, 126, 50), 0, 14))
+    return in_wok(MIX_ON_SCREEN, juices, place(stirred(pieces, 78, frame * 32, 126, 50), 0, 14))
 
 
 def _streak(tone, turn, width):
@@ -95,7 +90,7 @@ def simmering_soup(frame):
     turn = frame * 30
     streaks = [_streak(tone, turn + 120 * arm, 11 - 6 * done) for arm, tone in enumerate((SOY, BATTER, CHILLI_SAUCE))]
     floating = place([fade(1 - done, streaks), stirred(afloat(0.8), 30, turn, 126, 52, seed=4)], 0, 9)
-    return _in_wok(WOK.liquid(mix(BROTH.paler(0.5), BROTH, done), 0.88, floating))
+    return in_wok(MIX_ON_SCREEN, WOK.liquid(mix(BROTH.paler(0.5), BROTH, done), 0.88, floating))
 
 
 @pictures("p1_soup_flourpourani_{}.png", (110, 200), (1, 2))
