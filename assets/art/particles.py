@@ -12,7 +12,7 @@ CHALK_EDGE = "#b9a48f"
 MIST_SHADE = "#c9d3de"
 
 STAR_TONES = dict(yellow=YELLOW, orange=ORANGE, pink=PINK, teal=TEAL, blue=BLUE, purple=PURPLE)
-LIQUIDS = dict(water=Tone(WATER.shade, BLUE.shade), oil=Tone(OIL.base, ORANGE.base), plain=Tone("#ededed", "#bdbdbd"))
+LIQUIDS = dict(water=Tone(WATER.shade, BLUE.shade), oil=Tone(OIL.base, ORANGE.base))
 
 
 @pictures("particle_star_{}.png", (56, 56), STAR_TONES)

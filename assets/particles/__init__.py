@@ -2,10 +2,9 @@
 
 To add an effect, define it in a module of this folder; the build finds it by itself:
 
-    from art.kit.palette import SOY
-    from particles.kit import define, falling_pieces, stream
+    from particles.kit import OIL_STREAM, define, falling_pieces, stream
 
-    define("soy_pour.plist", stream(color=SOY.base, fall=130, drift=-20))
+    define("oil_pour.plist", stream(OIL_STREAM, fall=130, drift=-20))
     define("pea_pour.plist", falling_pieces(["particle_pea.png"], fall=150, size=24), rate=30)
 
 `kit/vocabulary.py` has the kinds of effect, and `kit/effect.py` the fields that `define` can change afterwards. The

@@ -12,7 +12,6 @@ STARS = [f"particle_star_{color}.png" for color in ("yellow", "orange", "pink", 
 SPARKLES = ["particle_star_yellow.png", "particle_glint.png"]
 WATER_STREAM = "particle_stream_water.png"
 OIL_STREAM = "particle_stream_oil.png"
-PLAIN_STREAM = "particle_stream_plain.png"
 
 ANY_WAY = (0, 180)
 POURING_SPEED = 70  # Downwards, as it leaves the vessel.
@@ -31,11 +30,11 @@ def _poured(fall, drift, gravity, scatter):
     )
 
 
-def stream(picture=PLAIN_STREAM, color=GLOSS, fall=120, drift=-20, width=20):
-    """An unbroken jet of liquid: `WATER_STREAM`, `OIL_STREAM`, or the plain one in any colour."""
+def stream(picture, fall=120, drift=-20, width=20):
+    """An unbroken jet of liquid: `WATER_STREAM` or `OIL_STREAM`."""
     return Effect(
         [picture],
-        [color],
+        [GLOSS],
         rate=150,
         size=(width * 1.6, width * 0.12),
         growth=0.85,
