@@ -6,6 +6,10 @@
 #include "screens/NewLodingScreen.h"
 #include "screens/PlayArea_NewScreen.h"
 #include "screens/UnLockNewLevelScreen.h"
+#include "screens/legacy/Exit_PopUp_Ad_View.h"
+#include "screens/legacy/LevelScreen.h"
+#include "screens/legacy/LoadingScreen.h"
+#include "screens/legacy/SplashScreen.h"
 
 namespace cookplay {
 
@@ -18,6 +22,10 @@ std::span<const NamedScreen> allScreens() {
       {"UnLockNewLevelScreen", &Game::open<UnLockNewLevelScreen>},
       {"NewLodingScreen", &Game::open<NewLodingScreen>},
       {"Exit_PopUp_Ad_View_NEW", &Game::open<Exit_PopUp_Ad_View_NEW>},
+      {"Exit_PopUp_Ad_View", &Game::open<Exit_PopUp_Ad_View>},
+      {"LevelScreen", &Game::open<LevelScreen>},
+      {"LoadingScreen", &Game::open<LoadingScreen>},
+      {"SplashScreen", &Game::open<SplashScreen>},
   };
   return screens;
 }

@@ -23,6 +23,16 @@ void boilNoodles(Player& player) {
 
 void pourFirstSauce(Player& player) { pourSauce(player, 1); }
 
+void scrollTowards(Player& player, const std::string& button) {
+  const std::string list = "noddle_topping_Panel.png";
+  if (!Player::sees(list)) return;
+  const Point middle = Player::middleOf(list);
+  const bool isAbove = Player::sprites(button).at(0).box.centre().y > middle.y;
+  player.press(middle);
+  player.glideTo(middle + Point{0, isAbove ? -200.0 : 200.0});
+  player.lift();
+}
+
 void garnishAndEat(Player& player) {
   for (const int kind : {6, 5, 4}) addTopping(player, kind);
   serve(player);
@@ -45,7 +55,7 @@ void addTopping(Player& player, int kind) {
       "a topping on the noodles",
       [&] { return Player::count(placedTopping) > placed; },
       [&] {
-        if (!Player::sees(button)) return;
+        if (!Player::sees(button)) return scrollTowards(player, button);
         // A topping is taken by a move, not by a press. Going sideways first keeps the list from scrolling.
         player.press(Player::middleOf(button));
         player.glideTo({onScreen({700, 0}).x, player.finger().y});
