@@ -30,7 +30,7 @@ class EatingStep final : public Step {
     if (phase == Phase::Eating) {
       Step::touchEnded(touch);
     } else {
-      toppingList.touchEnded(touch);
+      toppingList.touchEnded();
     }
   }
 

@@ -7,8 +7,6 @@ constexpr int toppingKinds = 6;
 constexpr double listHeight = 840;
 constexpr double leftOfList = 800;  // A topping that is carried past this x no longer scrolls the list.
 
-Point carriedAt(Point touch) { return touch + design(0, 60); }
-
 }  // namespace
 
 ToppingList::ToppingList(Step& step, NoodlePlate& plate, std::function<void(int kind)> onPlaced)
@@ -39,7 +37,7 @@ void ToppingList::addButtons() {
 void ToppingList::touchMoved(Point touch) {
   if (!selectedIndex) takeTouchedTopping();
   if (!selectedIndex) return;
-  heldTopping->setPosition(carriedAt(touch));
+  heldTopping->setPosition(touch + design(0, 60));
   if (touch.x < leftOfList) toppingScroll->setTouchEnabled(false);
 }
 
@@ -53,12 +51,13 @@ void ToppingList::takeTouchedTopping() {
   }
 }
 
-void ToppingList::touchEnded(Point touch) {
+// A topping lands where it is seen. After a flick the finger lifts far away, where it might never be eaten.
+void ToppingList::touchEnded() {
   if (!selectedIndex) return;
   if (heldTopping->box().intersects(plate.dropRect())) {
-    plate.addTopping(*selectedIndex, carriedAt(touch));
+    plate.addTopping(*selectedIndex, heldTopping->position());
     play(sfx::put);
-    step.ToolComplete_Par(carriedAt(touch));
+    step.ToolComplete_Par(heldTopping->position());
     onPlaced(*selectedIndex);
   }
   heldTopping->setPosition(ParkedPosition);

@@ -15,7 +15,7 @@ class ToppingList {
   ToppingList(Step& step, NoodlePlate& plate, std::function<void(int kind)> onPlaced);
 
   void touchMoved(Point touch);
-  void touchEnded(Point touch);
+  void touchEnded();
   void leave();
 
  private:

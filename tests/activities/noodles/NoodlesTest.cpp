@@ -106,6 +106,18 @@ TEST_F(Noodles, TheLowestToppingsAreReachedByScrolling) {
   EXPECT_EQ(player.heard("eating.mp3"), 3);
 }
 
+TEST_F(Noodles, AToppingLandsWhereItIsSeenHoweverFarAwayTheFingerLifts) {
+  game.open(1, 4);
+  player.wait(3s);
+  player.press(Player::middleOf("noddle_topping_panel_4.png"));
+  player.move(player.finger());
+  player.move({310, 330});
+  const Point held = Player::middleOf("noddles_toppinguse_4.png");
+  engine().touchUp({0, 0});
+  game.runFrame();
+  EXPECT_LT(distance(Player::middleOf(topping), held), 1);
+}
+
 TEST_F(Noodles, EndOnlyWhenNoodlesAndToppingsAreAllEaten) {
   serveWithThreeToppings();
   eat(topping, 3);
