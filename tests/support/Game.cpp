@@ -53,6 +53,7 @@ void Game::showOnly(std::unique_ptr<Scene> scene) {
 }
 
 void Game::runFrame() {
+  if (beforeFrame) beforeFrame();
   ++frames;
   runFrameOf(frameTime);
   if (afterFrame) afterFrame();

@@ -28,7 +28,8 @@ class Game {
   // Set it up before starting; read it at any time. It keeps its store from one start to the next.
   HeadlessPlatform platform;
 
-  // Called after each frame, for whoever films or measures.
+  // Called around each frame, for whoever films or measures.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
 
   // Each of these starts the program anew, and returns with the first scene running and no time passed in it.

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Measures the game's speed and memory, and prints each figure beside its budget. It fails if one is missed.
+#
+# Usage: tools/bench.sh [logic] [headless] [frames] [memory] [start] [minimised]
+#
+# Without names it takes them all, in some minutes. It draws with software OpenGL on a display of its own and plays
+# sound to nowhere, so that machines can be compared; leave the machine alone meanwhile. BUILD names another build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BUILD:-build}
+(($# > 0)) || set -- logic headless frames memory start minimised
+
+tools/setup.sh "$build"
+cmake --build "$build" --target cookplay-bench game >&2
+
+# The server prints the number of a free display once it is ready.
+exec {server_output}< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -br -noreset -nolisten tcp)
+trap 'kill "$!"' EXIT
+read -r -u "$server_output" display
+export DISPLAY=":$display" SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+
+echo "$(nproc) cores, load $(cut -d ' ' -f 1 /proc/loadavg), 1024 x 768, software OpenGL"
+status=0
+for name in "$@"; do
+  "$build/cookplay-bench" "$name" || status=1
+done
+exit "$status"
