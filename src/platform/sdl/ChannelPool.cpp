@@ -48,6 +48,22 @@ void ChannelPool::resumeAll() {
   for (const Channel& channel : channels) Mix_Resume(channel.number);
 }
 
+std::vector<ChannelPool::Loop> ChannelPool::loops() const {
+  std::vector<Loop> found;
+  for (const Channel& channel : channels) {
+    if (channel.playing != Playing::Looped || !Mix_Playing(channel.number)) continue;
+    found.push_back({channel.number, Mix_GetChunk(channel.number), Mix_Paused(channel.number) != 0});
+  }
+  return found;
+}
+
+void ChannelPool::restart(const std::vector<Loop>& loops) {
+  for (const Loop& loop : loops) {
+    Mix_PlayChannel(loop.channel, loop.sound, mixerLoops(Playing::Looped));
+    if (loop.isPaused) Mix_Pause(loop.channel);
+  }
+}
+
 void ChannelPool::setVolume(double volume) const {
   for (const Channel& channel : channels) Mix_Volume(channel.number, mixerVolume(volume));
 }

@@ -1,4 +1,4 @@
-// A run of the mixer's channels, shared out among sounds. The mixer must be open for as long as it lives.
+// A run of the mixer's channels, shared out among sounds. The mixer must be open whenever it is used.
 //
 // A new sound always gets a channel: a free one, else that of the oldest paused sound, else that of the oldest that
 // plays once, and only then that of a loop.
@@ -21,6 +21,12 @@ constexpr int mixerLoops(Playing playing) { return playing == Playing::Looped ? 
 
 class ChannelPool {
  public:
+  struct Loop {
+    int channel;
+    Mix_Chunk* sound;
+    bool isPaused;
+  };
+
   // A pool of no channels plays nothing.
   ChannelPool(int firstChannel, int count);
 
@@ -30,6 +36,10 @@ class ChannelPool {
   void stopAll();
   void pauseAll();
   void resumeAll();
+
+  // A mixer that is closed forgets what it was playing. Loops that are started again keep their ids.
+  std::vector<Loop> loops() const;
+  static void restart(const std::vector<Loop>& loops);
 
   // For every sound, now and later. It reads nothing that the other functions change, so any one thread may call it.
   void setVolume(double volume) const;

@@ -21,20 +21,22 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // While the window is minimised this waits, without waking, until it is restored or closed.
-void handleEvents(Engine& engine, DesktopInput& input, const DesktopWindow& window) {
+void handleEvents(Engine& engine, DesktopInput& input, const DesktopWindow& window, SdlAudio& audio) {
   SDL_Event event;
-  while (!engine.isQuitting() && (input.isMinimised() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
-    input.handle(event, window.size());
-  }
+  while (!engine.isQuitting() && SDL_PollEvent(&event)) input.handle(event, window.size());
+  if (!input.isMinimised()) return;
+  audio.sleepDuring([&] {
+    while (!engine.isQuitting() && input.isMinimised() && SDL_WaitEvent(&event)) input.handle(event, window.size());
+  });
 }
 
-void runFrames(Engine& engine, Application& application, DesktopWindow& window) {
+void runFrames(Engine& engine, Application& application, DesktopWindow& window, SdlAudio& audio) {
   DesktopInput input(engine, application);
   DrawList list;
   Clock::time_point lastFrame = Clock::now();
   Clock::time_point due = lastFrame;
   while (true) {
-    handleEvents(engine, input, window);
+    handleEvents(engine, input, window, audio);
     const Clock::time_point now = Clock::now();
     if (!engine.isQuitting()) engine.runFrame(now - std::exchange(lastFrame, now));
     if (engine.isQuitting()) return;
@@ -62,7 +64,7 @@ void run(const std::string& assetsPath, JavaCalls& java, const std::function<std
   const std::unique_ptr<Application> application = makeApp();
   window.wishFor(application->surfaceAttributes());
   if (!application->launch()) throw std::runtime_error("the game could not be launched");
-  runFrames(engine, *application, window);
+  runFrames(engine, *application, window, audio);
 }
 
 }  // namespace

@@ -15,12 +15,19 @@ SdlAudio::SdlAudio(AssetFolder& assets, Log& log)
       clips(effectChannels, device.isOpen() ? clipChannels : 0) {}
 
 void SdlAudio::playMusic(std::string_view name) {
-  musicStarted = true;
+  musicName = name;
+  startMusicAt(0);
+}
+
+void SdlAudio::startMusicAt(double seconds) {
+  constexpr int noFade = 0;
   music.reset();
-  const auto path = assets.find(name);
+  const auto path = assets.find(musicName);
   if (!path || !device.isOpen()) return;
   music.reset(Mix_LoadMUS(path->c_str()));
-  if (!music || Mix_PlayMusic(music.get(), mixerLoops(Playing::Looped)) != 0) assets.report(name, "is damaged");
+  if (!music || Mix_FadeInMusicPos(music.get(), mixerLoops(Playing::Looped), noFade, seconds) != 0) {
+    assets.report(musicName, "is damaged");
+  }
 }
 
 void SdlAudio::resumeMusic() {
@@ -29,6 +36,7 @@ void SdlAudio::resumeMusic() {
 
 void SdlAudio::setMusicVolume(double volume) {
   const std::scoped_lock lock(volumeMutex);
+  musicVolume = volume;
   if (device.isOpen()) Mix_VolumeMusic(mixerVolume(volume));
 }
 
@@ -39,11 +47,41 @@ EffectId SdlAudio::playEffect(std::string_view name, Playing playing) {
 
 void SdlAudio::setEffectsVolume(double volume) {
   const std::scoped_lock lock(volumeMutex);
-  effects.setVolume(volume);
+  effectsVolume = volume;
+  if (device.isOpen()) effects.setVolume(volume);
 }
 
 void SdlAudio::play(std::string_view name, double volume) {
   if (Mix_Chunk* const sound = soundNamed(name)) clips.play(*sound, Playing::Once, volume);
+}
+
+void SdlAudio::sleepDuring(const std::function<void()>& wait) {
+  if (!device.isOpen()) return wait();
+  const std::vector<ChannelPool::Loop> loops = effects.loops();
+  const double musicPosition = music ? Mix_GetMusicPosition(music.get()) : 0;
+  closeDevice();
+  wait();
+  reopenDevice();
+  if (!device.isOpen()) return;
+  ChannelPool::restart(loops);
+  if (isMusicPlaying()) startMusicAt(musicPosition);
+}
+
+void SdlAudio::closeDevice() {
+  music.reset();
+  const std::scoped_lock lock(volumeMutex);
+  device.close();
+}
+
+void SdlAudio::reopenDevice() {
+  const std::scoped_lock lock(volumeMutex);
+  device.open();
+  if (device.isOpen()) {
+    Mix_VolumeMusic(mixerVolume(musicVolume));
+    effects.setVolume(effectsVolume);
+  } else {
+    effects = clips = ChannelPool(0, 0);
+  }
 }
 
 Mix_Chunk* SdlAudio::soundNamed(std::string_view name) {

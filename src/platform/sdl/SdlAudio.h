@@ -2,6 +2,7 @@
 // There is one of these at a time, and it must not outlive its assets.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,7 +21,7 @@ class SdlAudio final : public Audio, public ClipPlayer {
   void playMusic(std::string_view name) override;
   void resumeMusic() override;
   // Also when it cannot be heard, for want of a device or a sound file: the game must not keep starting it.
-  bool isMusicPlaying() const override { return musicStarted; }
+  bool isMusicPlaying() const override { return !musicName.empty(); }
   void setMusicVolume(double volume) override;
 
   EffectId playEffect(std::string_view name, Playing playing) override;
@@ -35,7 +36,14 @@ class SdlAudio final : public Audio, public ClipPlayer {
   void pauseAll() override { clips.pauseAll(); }
   void resumeAll() override { clips.resumeAll(); }
 
+  // Closes the device for as long as the wait lasts: an open one wakes the processor 43 times a second, sound or none.
+  // Meanwhile only the volumes may be set. Afterwards the music and the loops go on, and all other sounds are over.
+  void sleepDuring(const std::function<void()>& wait);
+
  private:
+  void startMusicAt(double seconds);
+  void closeDevice();
+  void reopenDevice();
   // Null if it cannot be played.
   Mix_Chunk* soundNamed(std::string_view name);
 
@@ -45,8 +53,11 @@ class SdlAudio final : public Audio, public ClipPlayer {
   ChannelPool clips;
   std::map<std::string, SdlHandle<Mix_Chunk, Mix_FreeChunk>, std::less<>> sounds;
   SdlHandle<Mix_Music, Mix_FreeMusic> music;
-  bool musicStarted = false;
-  std::mutex volumeMutex;
+  std::string musicName;  // Empty until music is started.
+
+  std::mutex volumeMutex;  // Over these two, and over the opening and closing of the device.
+  double musicVolume = 1;
+  double effectsVolume = 1;
 };
 
 }  // namespace cookplay

@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <utility>
+
 namespace cookplay {
 namespace {
 
@@ -28,19 +30,29 @@ SdlSubsystem startQuietly() {
 
 }  // namespace
 
-SoundDevice::SoundDevice(int channels, Log& log) : subsystem(startQuietly()) {
-  open = subsystem.isRunning() && Mix_OpenAudio(samplesPerSecond, AUDIO_S16SYS, stereo, bufferSamples) == 0;
+SoundDevice::SoundDevice(int channels, Log& log) : channels(channels), log(log), subsystem(startQuietly()) { open(); }
+
+SoundDevice::~SoundDevice() {
+  close();
+  Mix_Quit();
+}
+
+void SoundDevice::open() {
+  // Whatever the device prefers, the mixer keeps to one format, so that decoded sounds suit every opening.
+  constexpr int noChanges = 0;
+  setAlsaErrorHandler(ignoreAlsaError);
+  opened = subsystem.isRunning() &&
+           Mix_OpenAudioDevice(samplesPerSecond, AUDIO_S16SYS, stereo, bufferSamples, nullptr, noChanges) == 0;
   setAlsaErrorHandler(nullptr);
-  if (open) {
+  if (opened) {
     Mix_AllocateChannels(channels);
   } else {
     log.warning(std::string("no sound device, so the game is silent: ") + SDL_GetError());
   }
 }
 
-SoundDevice::~SoundDevice() {
-  if (open) Mix_CloseAudio();
-  Mix_Quit();
+void SoundDevice::close() {
+  if (std::exchange(opened, false)) Mix_CloseAudio();
 }
 
 }  // namespace cookplay

@@ -8,17 +8,23 @@ namespace cookplay {
 
 class SoundDevice {
  public:
-  // Warns if there is no device.
+  // Opens it. It must not outlive its log.
   SoundDevice(int channels, Log& log);
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
   ~SoundDevice();
 
-  bool isOpen() const { return open; }
+  // Warns if there is no device. The mixer starts with nothing playing and at full volume.
+  void open();
+  // Decoded sounds stay good for the next opening; music must be freed first.
+  void close();
+  bool isOpen() const { return opened; }
 
  private:
+  int channels;
+  Log& log;
   SdlSubsystem subsystem;
-  bool open = false;
+  bool opened = false;
 };
 
 }  // namespace cookplay

@@ -134,6 +134,26 @@ TEST_F(SdlAudioTest, ClipsAndEffectsLeaveEachOtherAlone) {
   EXPECT_EQ(level(), loud);
 }
 
+TEST_F(SdlAudioTest, AfterASleepTheMusicAndTheLoopsGoOnAtTheVolumesSetMeanwhile) {
+  start();
+  audio->playMusic("quiet.wav");
+  audio->playEffect("quiet.wav", Playing::Looped);
+  audio->pauseAllEffects();
+  audio->stopEffect(audio->playEffect("quiet.wav", Playing::Looped));
+  const EffectId loop = audio->playEffect("loud.wav", Playing::Looped);
+  audio->playEffect("loud.wav", Playing::Once);
+
+  audio->sleepDuring([this] {
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    audio->setMusicVolume(0.25);
+    audio->setEffectsVolume(0.5);
+  });
+  EXPECT_EQ(level(), quiet / 4 + loud / 2);
+  audio->stopEffect(loop);
+  audio->resumeAllEffects();
+  EXPECT_EQ(level(), quiet / 4 + quiet / 2);
+}
+
 TEST_F(SdlAudioTest, ADamagedSoundCostsOneLine) {
   std::filesystem::copy(builtAssetsPath() + "/tap_menu.mp3", folder.path("whole.mp3"));
   for (const char* name : {"effect.mp3", "music.mp3"}) folder.write(name, "ID3" + std::string(5000, 'x'));
