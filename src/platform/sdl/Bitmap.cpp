@@ -1,11 +1,12 @@
 #include "platform/sdl/Bitmap.h"
 
-#include <png.h>
-
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <span>
 
 #include "engine/Color.h"
+#include "platform/sdl/PngReader.h"
 
 namespace cookplay {
 namespace {
@@ -15,40 +16,54 @@ struct SourcePixel {
   std::uint8_t red, green, blue, alpha;
 };
 
-std::span<const SourcePixel> rowOf(const SDL_Surface& surface, int y) {
-  const auto* const start = static_cast<const std::byte*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-  return {reinterpret_cast<const SourcePixel*>(start), static_cast<std::size_t>(surface.w)};
+// The rows of the source that make one of the bitmap.
+template <int side>
+using Band = std::array<std::vector<SourcePixel>, side>;
+
+std::span<std::uint32_t> rowOf(Bitmap& bitmap, int y) {
+  return std::span(bitmap.pixels).subspan(static_cast<std::size_t>(y) * bitmap.width, bitmap.width);
 }
 
-// The pixels that show, and a border for the filter to fade into.
-SDL_Rect visibleArea(const SDL_Surface& surface, int border) {
-  const auto shows = [](SourcePixel pixel) { return pixel.alpha != transparent; };
+// The pixels that show, and a border of one for the filter to fade into.
+SDL_Rect visibleArea(Bitmap& bitmap) {
+  const auto shows = [](std::uint32_t pixel) { return pixel >> 24 != transparent; };
   SDL_Rect area{};
-  for (int y = 0; y < surface.h; ++y) {
-    const auto row = rowOf(surface, y);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto row = rowOf(bitmap, y);
     const auto first = std::ranges::find_if(row, shows);
     if (first == row.end()) continue;
     const auto end = std::find_if(row.rbegin(), row.rend(), shows).base();
-    const SDL_Rect line{static_cast<int>(first - row.begin()) - border,
-                        y - border,
-                        static_cast<int>(end - first) + 2 * border,
-                        1 + 2 * border};
+    const SDL_Rect line{static_cast<int>(first - row.begin()) - 1, y - 1, static_cast<int>(end - first) + 2, 3};
     SDL_UnionRect(&area, &line, &area);
   }
-  const SDL_Rect whole{0, 0, surface.w, surface.h};
+  const SDL_Rect whole{0, 0, bitmap.width, bitmap.height};
   SDL_Rect inside{};
   SDL_IntersectRect(&area, &whole, &inside);
   return inside;
 }
 
-// The premultiplied mean of a square of pixels. Where the square overhangs the surface, the edge repeats.
+// Each of the bitmap's pixels stands for a square of the source with this side.
+void cutMargins(Bitmap& bitmap, int side) {
+  const SDL_Rect area = visibleArea(bitmap);
+  for (int y = 0; y < area.h; ++y) {
+    const auto kept = rowOf(bitmap, area.y + y).subspan(area.x, area.w);
+    std::memmove(&bitmap.pixels[y * kept.size()], kept.data(), kept.size_bytes());
+  }
+  bitmap.width = area.w;
+  bitmap.height = area.h;
+  bitmap.pixels.resize(static_cast<std::size_t>(area.w) * area.h);
+  const Size pixel{side / bitmap.wholeSize.width, side / bitmap.wholeSize.height};
+  bitmap.part = {{area.x * pixel.width, 1 - (area.y + area.h) * pixel.height},
+                 {area.w * pixel.width, area.h * pixel.height}};
+}
+
+// The premultiplied mean of a square of pixels.
 template <int side>
-std::uint32_t meanOf(const SDL_Surface& surface, int left, int top) {
+std::uint32_t meanOf(const Band<side>& band, int left) {
   std::uint32_t red = 0, green = 0, blue = 0, alpha = 0;
-  for (int down = 0; down < side; ++down) {
-    const auto row = rowOf(surface, std::min(top + down, surface.h - 1));
+  for (const auto& row : band) {
     for (int across = 0; across < side; ++across) {
-      const SourcePixel pixel = row[std::min(left + across, surface.w - 1)];
+      const SourcePixel pixel = row[left + across];
       red += pixel.red * pixel.alpha;
       green += pixel.green * pixel.alpha;
       blue += pixel.blue * pixel.alpha;
@@ -60,52 +75,54 @@ std::uint32_t meanOf(const SDL_Surface& surface, int left, int top) {
   return mean(alpha) << 24 | mean(red) << 16 | mean(green) << 8 | mean(blue);
 }
 
-// One pixel for each square of the surface. The squares keep to one grid wherever the margins end, so that a picture on
-// whole window pixels stays sharp.
+// One pixel for each square of the source. Where a square overhangs the source, the edge repeats.
+// `readRow` fills in the source's next row from the top, and is false if it cannot.
 template <int side>
-Bitmap reduced(const SDL_Surface& surface) {
-  const SDL_Rect area = visibleArea(surface, side);
-  const int left = area.x / side * side;
-  const int top = area.y / side * side;
-  const int width = (area.x + area.w - left + side - 1) / side;
-  const int height = (area.y + area.h - top + side - 1) / side;
+std::optional<Bitmap> reduced(int sourceWidth, int sourceHeight, auto readRow) {
+  Bitmap bitmap{.wholeSize = {static_cast<double>(sourceWidth), static_cast<double>(sourceHeight)},
+                .width = (sourceWidth + side - 1) / side,
+                .height = (sourceHeight + side - 1) / side,
+                .detail = side == 1 ? Detail::Full : Detail::Half};
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+  Band<side> band;
+  band.fill(std::vector<SourcePixel>(static_cast<std::size_t>(bitmap.width) * side));
 
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  auto next = pixels.begin();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) *next++ = meanOf<side>(surface, left + x * side, top + y * side);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int down = 0; down < side; ++down) {
+      if (y * side + down >= sourceHeight) {
+        band[down] = band.front();
+      } else if (!readRow(band[down].data())) {
+        return std::nullopt;
+      }
+      band[down].back() = band[down][sourceWidth - 1];
+    }
+    const auto row = rowOf(bitmap, y);
+    for (int x = 0; x < std::ssize(row); ++x) row[x] = meanOf<side>(band, x * side);
   }
-  const bool isOpaque = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == opaque; });
-  const Size whole{static_cast<double>(surface.w), static_cast<double>(surface.h)};
-  const Rect part{{left / whole.width, 1 - (top + height * side) / whole.height},
-                  {width * side / whole.width, height * side / whole.height}};
-  return {whole, part, width, height, std::move(pixels), isOpaque, side == 1 ? Detail::Full : Detail::Half};
+  cutMargins(bitmap, side);
+  bitmap.isOpaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == opaque; });
+  return bitmap;
 }
 
 }  // namespace
 
-// Straight from libpng, because through SDL_image it prints a complaint of its own that does not name the file.
 std::optional<Bitmap> Bitmap::load(const std::string& pngPath, Detail detail) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  const SdlHandle<png_image, png_image_free> reading(&png);
-  if (!png_image_begin_read_from_file(&png, pngPath.c_str())) return std::nullopt;
-  png.format = PNG_FORMAT_RGBA;
-  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0,
-                                                       static_cast<int>(png.width),
-                                                       static_cast<int>(png.height),
-                                                       0,
-                                                       SDL_PIXELFORMAT_RGBA32));
-  if (!surface || !png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, nullptr)) return std::nullopt;
-  return from(std::move(surface), detail);
+  PngReader png(pngPath);
+  if (!png.readHeader()) return std::nullopt;
+  const auto readRow = [&png](SourcePixel* row) { return png.readRow(row); };
+  return detail == Detail::Half ? reduced<2>(png.width(), png.height(), readRow)
+                                : reduced<1>(png.width(), png.height(), readRow);
 }
 
-std::optional<Bitmap> Bitmap::from(SurfaceHandle surface, Detail detail) {
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return std::nullopt;
-  return detail == Detail::Half ? reduced<2>(*surface) : reduced<1>(*surface);
+std::optional<Bitmap> Bitmap::from(SurfaceHandle surface) {
+  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!surface || surface->w == 0) return std::nullopt;
+  const auto* next = static_cast<const std::byte*>(surface->pixels);
+  return reduced<1>(surface->w, surface->h, [&](SourcePixel* row) {
+    std::memcpy(row, next, surface->w * sizeof *row);
+    next += surface->pitch;
+    return true;
+  });
 }
 
 }  // namespace cookplay

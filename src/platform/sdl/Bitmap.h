@@ -22,14 +22,14 @@ struct Bitmap {
 
   // Nothing if the file is damaged.
   static std::optional<Bitmap> load(const std::string& pngPath, Detail detail);
-  // Nothing for a null surface.
-  static std::optional<Bitmap> from(SurfaceHandle surface, Detail detail);
+  // At full detail. Nothing for a null surface.
+  static std::optional<Bitmap> from(SurfaceHandle surface);
 
   Size wholeSize;  // Of the source, in its pixels.
-  Rect part;       // What is left without the margins, in fractions of the whole from its lower left. May be empty.
+  Rect part = {};  // What is left without the margins, in fractions of the whole from its lower left. May be empty.
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // Row by row from the top.
+  std::vector<std::uint32_t> pixels = {};  // Row by row from the top.
   bool isOpaque = false;
   Detail detail = Detail::Full;
 };

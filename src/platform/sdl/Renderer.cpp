@@ -114,7 +114,11 @@ void Renderer::decodeNewPictures(const DrawList& list) {
     if (!texture || texture->detail < detail) wanted[quad->picture] = std::max(wanted[quad->picture], detail);
   }
   std::map<const Picture*, std::future<std::optional<Bitmap>>> decoding;
-  for (const auto& [picture, detail] : wanted) decoding[picture] = std::async(Bitmap::load, picture->path, detail);
+  for (const auto& [picture, detail] : wanted) {
+    // This thread takes the first itself. In an animation it is the only one.
+    const std::launch how = decoding.empty() ? std::launch::deferred : std::launch::async;
+    decoding[picture] = std::async(how, Bitmap::load, picture->path, detail);
+  }
   for (auto& [picture, result] : decoding) {
     const std::optional<Bitmap> bitmap = result.get();
     if (!bitmap) assets.report(picture->name, "is damaged");

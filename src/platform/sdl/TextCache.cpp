@@ -47,7 +47,7 @@ TextCache::Line TextCache::rasterise(const std::string& text, const TextStyle& s
   const auto withOutline = [&](double width) {
     constexpr SDL_Color ink{255, 255, 255, opaque};
     TTF_SetFontOutline(font, pixelsOf(width));
-    const auto bitmap = Bitmap::from(SurfaceHandle(TTF_RenderUTF8_Blended(font, text.c_str(), ink)), Detail::Full);
+    const auto bitmap = Bitmap::from(SurfaceHandle(TTF_RenderUTF8_Blended(font, text.c_str(), ink)));
     return bitmap ? SdlTexture(renderer, *bitmap) : SdlTexture();
   };
   return {withOutline(0), style.outlineWidth > 0 ? withOutline(style.outlineWidth) : SdlTexture()};
