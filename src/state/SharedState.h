@@ -49,6 +49,8 @@ struct SharedState {
   double StoreiconadX = 0;    // The design point of the menu's icon ad.
   double StoreiconadY = 0;
 
+  bool isPlayAreaPopupOpen = false;  // The rice cooker's clock is running. Nothing reads it.
+
   // Dates, as DDMMYYYY.
   int CurrentDate = 0;
   int PrvDate = 0;  // Of the first launch.

@@ -1,5 +1,7 @@
 #include "activities/rice/CookingClock.h"
 
+#include "state/SharedState.h"
+
 namespace cookplay::rice {
 namespace {
 
@@ -19,6 +21,7 @@ CookingClock::CookingClock(Step& step, Closure onTimeUp)
 }
 
 void CookingClock::TimerActionStart() {
+  state().isPlayAreaPopupOpen = true;
   clockLayer->run(moveTo(0.8s, shownPlace), [this] {
     playLooped("Time clock.mp3");
     ticking = clockLayer->schedule(tickTime, [this] { UpdateClockTime(); });
@@ -34,6 +37,7 @@ void CookingClock::UpdateClockTime() {
   clockLayer->stop(ticking);
   clockTicks = 0;
   clockHand->setRotation(0);
+  state().isPlayAreaPopupOpen = false;
   clockLayer->run(moveTo(0.5s, waitingPlace));
   onTimeUp();
 }

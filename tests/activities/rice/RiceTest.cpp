@@ -1,5 +1,6 @@
 #include "support/playthroughs/Rice.h"
 
+#include "state/SharedState.h"
 #include "support/DishTest.h"
 #include "support/playthroughs/Wok.h"
 
@@ -66,10 +67,12 @@ TEST_F(Rice, TheSwitchIsDeadUntilTheClockHasGoneRound) {
   player.tap("rv_p1_cooker_switchon.png");
   EXPECT_EQ(player.heard("oven_turn_on.mp3"), 1);
   EXPECT_THAT(game.platform.audibleLoops(), testing::Contains("Time clock.mp3"));
+  EXPECT_TRUE(state().isPlayAreaPopupOpen);
 
   player.waitFor(hand);
   EXPECT_NEAR((game.time() - switchedOn).count(), 0.8 + 361 * 0.02, 2 * twoFrames);
   EXPECT_FALSE(Player::sees("rv_p1_cooker_rice_baked.png"));
+  EXPECT_FALSE(state().isPlayAreaPopupOpen);
 }
 
 TEST_F(Rice, TheClockGoesOnAfterTheExitPopup) {
