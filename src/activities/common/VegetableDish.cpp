@@ -17,7 +17,7 @@ VegetableDish::VegetableDish(Wok& wok, const std::vector<Portion>& portions, dou
                       .hits = [this, &wok](Point) { return vegDish->box().intersects(wok.step.handHint().box()); },
                       .onHit = [this] { tip(); },
                       .onRelease = [&wok] { wok.step.stopHint(); }}) {
-  const Placement overFood{.at = design(393, 590) + Point{0, 10}, .z = Wok::fallingIn};
+  const Placement overFood{.at = design(393, 590) + Point{0, 10}, .z = Wok::inside};
   for (const Portion& portion : portions) {
     const Placement inWok{.at = portion.inWok, .scale = scaleInWok * layoutScale(), .opacity = transparent};
     loads.push_back({

@@ -9,7 +9,7 @@ Wok::Wok(Step& step, const HandOver& pace) : step(step), handOver(pace) {
   step.addProp("p1_soup_kadai_front_part.png", {.at = place, .z = 4});
   kadaiOil = addContents("potato_kadai_oil.png", {.at = kadaiPoint(335, 440), .scale = 0});
   fryOilEmitter =
-      step.addEmitter("fry_oil.plist", {.at = kadaiPoint(335, 450), .z = fallingIn, .scale = 0.8 * layoutScale()});
+      step.addEmitter("fry_oil.plist", {.at = kadaiPoint(335, 450), .z = overFood, .scale = 0.8 * layoutScale()});
 }
 
 void Wok::cook(std::vector<Task> tasks) {

@@ -18,8 +18,8 @@ class Wok {
  public:
   using Task = Closure;
 
-  static constexpr int inside = 2;     // The z of the food, between the wok's back and its front.
-  static constexpr int fallingIn = 3;  // The z of what falls on the food or bubbles over it.
+  static constexpr int inside = 2;    // The z of the food, between the wok's back and its front.
+  static constexpr int overFood = 3;  // The z of the oil's bubbles, and of what floats on them.
 
   // All the wok's tools come in at this pace.
   explicit Wok(Step& step, const HandOver& pace = {});

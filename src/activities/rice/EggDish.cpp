@@ -19,7 +19,7 @@ EggDish::EggDish(Wok& wok)
 Sprite* EggDish::addWholeEgg(Point onDish) { return dish->add<Sprite>({.at = onDish}, "rv_p4_eggtool.png"); }
 
 Sprite* EggDish::addCrackedEgg(Point inWok) {
-  return wok.addContents("rv_p4_egg_inkadai.png", {.at = inWok, .opacity = transparent});
+  return step.addProp("rv_p4_egg_inkadai.png", {.at = inWok, .z = Wok::overFood, .opacity = transparent});
 }
 
 Wok::Task EggDish::crackAll() {
