@@ -58,11 +58,11 @@ void WokServing::drop() {
   };
   play("piecePlaced.mp3");
   spoon.tool().run(ServingSpoon::moveToDish(), unload, wait(pauseTime), spoon.tool().flyHome(), [this] {
-    countDrop();
+    OnFillingTripDone();
   });
 }
 
-void WokServing::countDrop() {
+void WokServing::OnFillingTripDone() {
   if (++dropCount < setup.spoonfuls) {
     spoon.invite();
   } else {

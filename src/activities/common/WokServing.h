@@ -45,7 +45,7 @@ class WokServing {
   double shareServed() const;
   void scoop();
   void drop();
-  void countDrop();
+  void OnFillingTripDone();
 
   Wok& wok;
   Sprite& kadaiMix;

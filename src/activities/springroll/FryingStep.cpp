@@ -82,7 +82,7 @@ class FryingStep final : public Step {
     spoon.tool().run(
         ServingSpoon::moveToDish(),
         [this] {
-          dishRolls.at(rollsOut++)->run(fadeIn(0.2s));
+          dishRolls.at(biteCount++)->run(fadeIn(0.2s));
           doneSpoonFilling->run(fadeOut(0.2s));
           ToolComplete_Par(smallDish->position());
         },
@@ -91,7 +91,7 @@ class FryingStep final : public Step {
   }
 
   void OnRollOut() {
-    if (rollsOut < rollCount) {
+    if (biteCount < rollCount) {
       spoon.invite();
       return;
     }
@@ -131,7 +131,7 @@ class FryingStep final : public Step {
   Sprite* doneSpoonFilling =
       spoon.sprite().add<Sprite>({.at = {57, 50}, .scale = rollScale, .opacity = transparent}, friedRoll);
   std::ptrdiff_t selectedIndex = 0;
-  int rollsOut = 0;
+  int biteCount = 0;  // The rolls that are back on the dish.
 };
 
 }  // namespace
