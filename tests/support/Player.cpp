@@ -18,6 +18,7 @@ constexpr Seconds breather = 0.2s;  // Between two attempts.
 constexpr double glideStep = 14;    // Design units a frame.
 
 constexpr const char* homeButton = "SettingItem2.png";
+constexpr const char* playAreaButton = "PLA_Sc_game_btn_tovin.png";
 
 int framesIn(Seconds time) { return static_cast<int>(std::lround(time / Game::frameTime)); }
 
@@ -60,6 +61,11 @@ bool Player::isStepDone() {
   // The next-level button flies in from below, and lands level with the home button.
   const std::vector<Sighting> nextLevel = findAll("next-btn_New_tovin.png");
   return !nextLevel.empty() && nextLevel.front().box.centre().y > sprites(homeButton).at(0).box.centre().y - 1;
+}
+
+bool Player::opensOverlay(Point point) {
+  const auto isOn = [point](const char* button) { return sees(button) && find(button).box.contains(point); };
+  return isOn(homeButton) || isOn(playAreaButton);
 }
 
 int Player::heard(std::string_view effect) const {
@@ -148,6 +154,7 @@ bool Player::pickUp(const std::string& picture, Point offset) {
 }
 
 bool Player::pickUp(Point point, const std::string& thing) {
+  if (opensOverlay(point)) return false;  // A tool that flies by may pass under the panel.
   const int picksBefore = heard(sfx::pick);
   press(point);
   if (heard(sfx::pick) > picksBefore) {
@@ -206,7 +213,7 @@ void Player::interrupt(Interruption interruption) {
       visitOverlay(homeButton, "Exit_btn_no_New_tovin.png");
       break;
     case Interruption::PlayArea:
-      visitOverlay("PLA_Sc_game_btn_tovin.png", "close_btn_New_tovin.png");
+      visitOverlay(playAreaButton, "close_btn_New_tovin.png");
       break;
     case Interruption::Pause:
       pause();

@@ -55,6 +55,8 @@ class Player {
   static Point middleOf(const std::string& picture) { return find(picture).box.centre(); }
   // The next-step button is lit, or the next-level button has landed.
   static bool isStepDone();
+  // Whether a press there would land on the panel's home or play area button.
+  static bool opensOverlay(Point point);
   // How often an effect has been played, once or looped.
   int heard(std::string_view effect) const;
 

@@ -14,13 +14,6 @@ Point onGlass(Point point) {
   return {std::clamp(point.x, 0.0, width), std::clamp(point.y, 0.0, height)};
 }
 
-bool leavesTheDish(Point point) {
-  const auto isOn = [point](const char* button) {
-    return Player::sees(button) && Player::find(button).box.contains(point);
-  };
-  return isOn("SettingItem2.png") || isOn("PLA_Sc_game_btn_tovin.png");
-}
-
 }  // namespace
 
 void Toddler::doSomething() {
@@ -113,7 +106,7 @@ void Toddler::sweepTo(Point target) {
 // The panel's buttons would otherwise take so many touches that no step got far.
 Point Toddler::aim() {
   const Point target = anyTarget();
-  return leavesTheDish(target) && !random.oneIn(8) ? aim() : target;
+  return Player::opensOverlay(target) && !random.oneIn(8) ? aim() : target;
 }
 
 Point Toddler::anyTarget() {
