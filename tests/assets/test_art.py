@@ -16,8 +16,9 @@ from art.tooling.render import RenderError, find_pictures, render_changed
 
 DIGEST_OF_ALL_DRAWINGS = """
 import hashlib
+from art.kit.svg import group
 from art.tooling.render import find_pictures
-print(hashlib.sha256("".join(each.draw() for each in find_pictures()).encode()).hexdigest())
+print(hashlib.sha256(group(each.draw() for each in find_pictures()).encode()).hexdigest())
 """
 
 
