@@ -1,6 +1,6 @@
 """What the dishes share: pouring, dusting, salting, boiling, frying and steaming."""
 
-from art.kit.palette import GLOSS, OIL, STEEL, WATER, WHITE
+from art.kit.palette import GLOSS, OIL, WATER, WHITE
 from particles.kit import UP, WATER_STREAM, bubbles, define, powder, sprinkle, steam, stream
 
 define("waterJug.plist", stream(WATER_STREAM, fall=122, drift=-26, width=26))
@@ -29,7 +29,7 @@ define("effect_tuoba.plist", bubbles([GLOSS, WATER.light], width=170, depth=56, 
 # Hot oil spits: its bubbles are small, and hop.
 define(
     "fry_oil.plist",
-    bubbles([OIL.light, OIL.base, WHITE.base], width=190, depth=56, size=13, rate=85),
+    bubbles([OIL.light, OIL.base, WHITE.base], width=190, depth=56, size=12, rate=55),
     life=(0.42, 0.14),
     speed=(75, 70),
     gravity_y=-330,
@@ -42,4 +42,6 @@ define(
     pictures=["particle_curl.png"],
     growth=1.5,
 )
-define("R2_FrySmokeParticle.plist", steam(STEEL.paler(0.7).base, width=180, rise=200, rate=7, size=70, opacity=0.75))
+
+# It starts above the far rim, so that it does not cloud the food.
+define("R2_FrySmokeParticle.plist", steam(width=180, rise=170, rate=5, size=62, opacity=0.8), y=(62, 12))

@@ -16,7 +16,7 @@ def door_opening():
     swing = 0.3
     squeak = kit.tone(kit.curve(swing, 620, 760, 940), (1, 0.5, 0.25)) * kit.swell(swing) * kit.wobble(swing, 50, 0.5)
     latch = kit.mix(kit.knock(700, 0.06), 0.6 * kit.click(2200))
-    return kit.mix(latch, 0.14 * kit.after(0.05, squeak), 0.35 * kit.whoosh(0.55, 1400, 700))
+    return kit.mix(latch, 0.25 * kit.after(0.05, squeak), 0.25 * kit.after(0.25, kit.whoosh(0.5, 1400, 700)))
 
 
 @kit.sound("oven_ready")

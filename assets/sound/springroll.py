@@ -15,7 +15,9 @@ def gel():
 def drag(seconds):
     """A finger smears batter in two long, wet strokes."""
     stroke = seconds / 2
-    smears = [kit.mix(kit.whoosh(stroke, 700, pitch, 800), 0.35 * kit.squelch(stroke, 420)) for pitch in (1500, 1250)]
+    smears = [
+        kit.mix(0.4 * kit.whoosh(stroke, 700, 2.5 * pitch, 800), kit.squelch(stroke, pitch)) for pitch in (600, 500)
+    ]
     return kit.series(stroke, smears)
 
 

@@ -1,9 +1,20 @@
 """Everything that is spoken."""
 
+from functools import partial
+
 from sound import kit
 
 VOICE_LEVEL = 4
 CHEERING_PITCH = 260
+
+CHEERS = {
+    "amzing": "Amazing!",
+    "GOOD_JOB": "Good job!",
+    "owsome": "Awesome!",
+    "Well_Done": "Well done!",
+    "perfect": "Perfect!",
+    "wokfeastrecipe": "Wok Feast recipe!",
+}
 
 
 def cheer(words):
@@ -11,36 +22,11 @@ def cheer(words):
     return kit.room(kit.voice(words, CHEERING_PITCH), 0.25, wet=0.1)
 
 
-@kit.sound("amzing", level=VOICE_LEVEL)
-def amazing():
-    return cheer("Amazing!")
-
-
-@kit.sound("GOOD_JOB", level=VOICE_LEVEL)
-def good_job():
-    return cheer("Good job!")
-
-
-@kit.sound("owsome", level=VOICE_LEVEL)
-def awesome():
-    return cheer("Awesome!")
-
-
-@kit.sound("Well_Done", level=VOICE_LEVEL)
-def well_done():
-    return cheer("Well done!")
-
-
-@kit.sound("perfect", level=VOICE_LEVEL)
-def perfect():
-    return cheer("Perfect!")
-
-
-@kit.sound("wokfeastrecipe", level=VOICE_LEVEL)
-def title():
-    return cheer("Wok Feast recipe!")
+for name, words in CHEERS.items():
+    kit.sound(name, level=VOICE_LEVEL)(partial(cheer, words))
 
 
 @kit.sound("tap to eat", level=VOICE_LEVEL)
 def tap_to_eat():
+    """The prompt at the table, spoken slowly."""
     return kit.voice("Tap to eat!", pace=0.75)

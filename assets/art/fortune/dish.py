@@ -6,7 +6,7 @@ from art.kit.svg import group, place
 from art.kit.vessels import plate
 from art.shared.level_card import level_card
 
-LONG_SLIP = (54, 30, -22)
+LONG_SLIP = (54, 30, -22, 1)
 
 
 @level_card(7)

@@ -5,10 +5,11 @@ The oven and both doors share one canvas. The doors lie over the tray, so their 
 
 from art.fortune.cookie import BAKED, RAW, small_cookie
 from art.fortune.trays import baking_tray, tray_outline
+from art.kit.buttons import POWER
 from art.kit.canvas import from_screen, picture
 from art.kit.paint import FINE_LINE, LINE, cast_shadow, fill, flat, gloss, gloss_arc, shadow, solid, stroke, tube
-from art.kit.palette import BLUE, CHARCOAL, GLASS, GLOSS, GREEN, ORANGE, RED, STEEL, WHITE, YELLOW, Tone
-from art.kit.shapes import arc, box, circle, on_ellipse, path, polygon, wave
+from art.kit.palette import BLUE, CHARCOAL, GLASS, GREEN, ORANGE, RED, STEEL, WHITE, YELLOW, Tone
+from art.kit.shapes import box, circle, on_ellipse, path, polygon, wave
 from art.kit.svg import both_sides, cut_out, gradient, group, place
 
 OVEN_AT = (498, 495)
@@ -24,7 +25,7 @@ DOOR_REACH = 46  # Of the open door, towards the viewer. Its handle is then wher
 
 CONTROLS_X = from_screen(632, 0, OVEN_AT)[0]
 TRAY_SIZE = (210, 94)
-COOKIE_CANVAS = (70, 58)
+COOKIE_CANVAS = (82, 60)
 
 
 def _mouth():
@@ -102,7 +103,7 @@ def shut_door():
 @picture("cooking_p3_ovenswitch.png", (100, 100), True)
 def oven_switch(is_on):
     """A round button with the power sign: red while off, and glowing green while on."""
-    sign = stroke(arc(0, 1, 11, 11, -50, 230) + "M0 -13V0", GLOSS, 4.5)
+    sign = place(POWER, scale=0.6)
     glow = gradient(circle(0, 0, 47), *[GREEN.base] * 2, (GREEN.light, 0), radial=True)
     button = solid(circle(0, 0, 26), GREEN if is_on else RED, depth=5), gloss_arc(0, 0, 20, 20, 3, 0.6), sign
     return place([is_on and glow, button], 2, -2)
@@ -118,4 +119,4 @@ def oven_tray():
 @picture("fc_p4_tray_FortuneCookie_2.png", COOKIE_CANVAS, BAKED)
 def cookie_on_oven_tray(tone):
     """A cookie before or after baking; the baked one is also the one that is eaten."""
-    return small_cookie(tone, 57)
+    return small_cookie(tone, 61)

@@ -1,7 +1,7 @@
 """The kitchen, the board, the knife, and the potato with its strips of peel."""
 
 from art.kit.canvas import SCREEN, from_screen, picture, pictures
-from art.kit.guides import dotted_line, turning_arrow
+from art.kit.guides import arrow, dotted_line, turning_arrow
 from art.kit.paint import FINE_LINE, cast_shadow, fill, flat, gloss, gloss_arc, shadow, solid, speckle, stroke
 from art.kit.palette import BLUE, GLOSS, GREEN, RED, STEEL, TEAL, WHITE, WOOD, Tone
 from art.kit.shapes import box, circle, curve, path, polygon
@@ -52,7 +52,10 @@ def chopping_board():
 
 @pictures("frenchfris_Knife_{}.png", (110, 310), {1: 0, 2: -7})
 def knife(rock):
-    """A knife with its handle under the finger and its round tip where it cuts; it rocks about the handle."""
+    """A knife with its handle under the finger and its round tip where it cuts; it rocks about the handle.
+
+    The hint only brings it to the potato, so an arrow beside the blade asks for the downward stroke.
+    """
     outline = "M18 -66V-226Q16 -246 2 -236C-28 -208 -36 -150 -34 -78Q-34 -66 -22 -66Z"
     edge = stroke("M0 -236C-28 -208 -36 -150 -34 -66", GLOSS, 17)
     rivets = fill(circle(0, -22, 4) + circle(0, 6, 4), WHITE.base)
@@ -63,10 +66,11 @@ def knife(rock):
         solid(box(0, -62, 46, 16, 6), STEEL, depth=4, line=FINE_LINE),
         gloss("M-11 -42v26", 5, 0.55),
     )
-    return place(parts, 0, 118, rock)
+    return group(place(parts, 0, 118, rock), arrow([(38, -104), (38, -30)], GREEN, 11))
 
 
 def _eye(x, y):
+    """One of a potato's eyes."""
     return stroke(path("M", x - 6, y, "q", 6, 5, 12, -1), PEEL.deep, FINE_LINE)
 
 
@@ -89,6 +93,7 @@ def _seam(x, end=70):
 
 
 def _on_board(potato, lift=0):
+    """A potato at its place on the board, or hopping `lift` above its shadow."""
     return place([shadow(8, 50, 116 - lift, 24), place(potato, 0, -lift)], *from_screen(*POTATO_AT, POTATO_PICTURES_AT))
 
 
@@ -118,12 +123,11 @@ def strip_of_peel(number):
 
 @pictures("potato_peel_{}.png", (100, 80), {1: -14, 2: 16, 3: 6, 4: -6})
 def curl_of_peel(turn):
-    """A strip that has been cut off, and has curled up on its edge: pale inside, and peel outside."""
-    far_side = "M-30 0C-30 -26 20 -30 26 -14L26 2C16 -12 -22 -8 -28 12Z"
-    near_side = "M-30 -4C-24 8 8 10 32 0L30 18C6 28 -26 26 -31 12Z"
-    freckles = speckle(PEEL.deep, 1.4, 7, 0, 14, 24, 6)
-    sides = solid(far_side, FLESH, depth=4, line=2.5), solid(near_side, PEEL, freckles, depth=4, line=2.5)
-    return group(shadow(3, 12, 35, 16), place(sides, turn=turn))
+    """A paring that has been cut off: a thin, arched shaving of peel with a pale cut edge."""
+    paring = "M-42 10Q-34 -20 -2 -21Q28 -21 42 -2L33 0L36 9Q0 -8 -30 13L-32 6Z"
+    skin = speckle(PEEL.shade, 1.6, 12, 0, -8, 30, 9), place(_eye(0, 0), -4, -14, scale=0.8)
+    underside = flat("M-42 10Q-2 30 36 9L20 -8H-24Z", FLESH.base, 2.5)
+    return place([shadow(2, 15, 42, 10), underside, solid(paring, PEEL, skin, depth=3, line=2.5)], turn=turn)
 
 
 @pictures("potato_flip_effect_{}.png", (380, 300), {1: (GREEN, 1), 2: (BLUE, 1.1)})

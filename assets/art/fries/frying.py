@@ -1,9 +1,10 @@
 """The fries in the oil, and the strainer."""
 
-from art.fries.sticks import CHARRED, FRIED, RAW, layer
+from art.fries.sticks import FRIED, RAW, layer
 from art.kit.canvas import picture, pictures
-from art.kit.paint import LINE, fill, gloss, stroke, tube
-from art.kit.palette import STEEL, TEAL
+from art.kit.guides import arrow
+from art.kit.paint import LINE, fill, gloss, knob, stroke, tube
+from art.kit.palette import BURNT, GREEN, STEEL, TEAL
 from art.kit.shapes import arc, between, ellipse, path
 from art.kit.svg import clip, group, place
 
@@ -14,7 +15,7 @@ BASKET = (42, -26)
 BASKET_RADII = (72, 46)
 
 
-@pictures("stove_French_Fries_{}.png", (310, 160), {1: RAW, 2: FRIED, 3: CHARRED})
+@pictures("stove_French_Fries_{}.png", (310, 160), {1: RAW, 2: FRIED, 3: BURNT})
 def fries_in_oil(tone):
     """A portion afloat. The fries lie alike in all three pictures, so that only their colour changes."""
     return layer(15, -5, 6, 96, 38, tone, seed=6, length=130)
@@ -39,11 +40,13 @@ def _basket(*contents):
 @picture("potato_jaro_tool1.png", STRAINER_CANVAS, full=True)
 @picture("potato_jaro_tool.png", STRAINER_CANVAS)
 def strainer(full=False):
-    """A wire basket on a long handle."""
-    shaft = [between(BASKET, GRIP, share) for share in (0.26, 0.6, 1.06)]
+    """A wire basket on a long handle. No hand shows where the full one goes, so an arrow points to the plate."""
+    shaft = [between(BASKET, GRIP, share) for share in (0.26, 0.6, 1)]
     fries = layer(8, 0, 0, 26, 20, FRIED, seed=2, length=120), layer(4, 0, -14, 16, 12, FRIED, seed=5, length=120)
     return group(
         tube(path("M", shaft[0], "L", shaft[1]), STEEL, 12, LINE),
         tube(path("M", shaft[1], "L", shaft[2]), TEAL, 27, LINE),
+        knob(*GRIP, 21),
         place(_basket(full and fries), *BASKET),
+        full and arrow([(14, 84), (54, 88), (90, 110)], GREEN, 16),
     )

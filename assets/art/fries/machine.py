@@ -3,11 +3,12 @@
 from art.fries.cutting import peeled_potato
 from art.fries.sticks import RAW, layer, lying_fry
 from art.kit.canvas import from_child, from_screen, picture, pictures
-from art.kit.paint import FINE_LINE, LINE, fill, flat, gloss, gloss_arc, shadow, solid, stroke, tube
+from art.kit.paint import FINE_LINE, fill, flat, gloss, shadow, solid, stroke
 from art.kit.palette import BLUE, CHARCOAL, RED, STEEL, TEAL, WHITE, YELLOW
-from art.kit.shapes import between, box, circle, path, polygon, star
+from art.kit.shapes import between, box, circle, polygon, star
 from art.kit.svg import clip, cut_out, group, place
 from art.kit.vessels import plate
+from art.shared.mixing_tools import crank_arm
 
 # Screen points: where the game centres the pictures that must meet, and where they do.
 GEARBOX_AT = (845, 448)
@@ -80,13 +81,8 @@ def gearbox():
 
 @picture("potato_machine_part_5.png", HANDLE_CANVAS)
 def handle():
-    """A steel arm with a big, bright knob."""
-    return group(
-        tube(path("M", HANDLE_AXLE, "L", HANDLE_KNOB), STEEL, 20, LINE),
-        solid(circle(*HANDLE_AXLE, 17), STEEL, fill(circle(*HANDLE_AXLE, 6), CHARCOAL.base), depth=4),
-        solid(circle(*HANDLE_KNOB, 31), RED),
-        gloss_arc(*HANDLE_KNOB, 20, 20, 6),
-    )
+    """The crank."""
+    return crank_arm(HANDLE_AXLE, HANDLE_KNOB, RED, 31)
 
 
 @picture("potato_machine_part_6.png", (160, 170))
@@ -131,7 +127,7 @@ def falling_fries(frame):
 @picture("potato_Plate.png", (390, 220))
 def fries_plate():
     """The plate that the fries lie on, from the machine to the table."""
-    return plate(180, RED, foreshortening=0.46)
+    return plate(180, TEAL, foreshortening=0.46)
 
 
 @pictures("Plate_French_Fries_{}.png", (290, 160), {1: -1, 2: 1})

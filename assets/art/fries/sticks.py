@@ -7,9 +7,8 @@ from art.kit.palette import BURNT, GLOSS, GOLDEN, Tone, mix
 from art.kit.shapes import box
 from art.kit.svg import group, place
 
-RAW = Tone("#fff3bd", "#efd88f")
-FRIED = Tone("#ffd95e", "#f2ae38")
-CHARRED = BURNT.paler(0.08)
+RAW = Tone("#fffadc", "#f3e2a6")
+FRIED = Tone("#ffc93f", "#ee9a26")
 FRY_WIDTH = 27
 HEAPED_SCALE = 0.62  # Of a fry among others, beside one that is shown close up.
 
@@ -25,7 +24,7 @@ def fry(length=150, tone=FRIED, seed=0):
     details = (
         fill(box(FRY_WIDTH / 2, 0, FRY_WIDTH * 0.66, length), tone.shade),
         tone != RAW and crust,
-        tone != CHARRED and gloss(f"M-7 {-length / 2 + 16}v{length * 0.2}", 3.5),
+        tone != BURNT and gloss(f"M-7 {-length / 2 + 16}v{length * 0.2}", 3.5),
     )
     return solid(box(0, 0, FRY_WIDTH, length, 6), tone, details, depth=0, line=FINE_LINE)
 

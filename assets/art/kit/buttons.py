@@ -2,7 +2,7 @@
 
 from art.kit.paint import flat, gloss, shadow, solid, stroke
 from art.kit.palette import GLOSS, WHITE
-from art.kit.shapes import box, circle, polygon, star
+from art.kit.shapes import arc, box, circle, polygon, star
 from art.kit.svg import group, place
 
 BUTTON_RADIUS = 45
@@ -43,6 +43,7 @@ PLAY = white(_TRIANGLE)
 SKIP = group(place(white(_TRIANGLE), x, 0, scale=0.72) for x in (-10, 10))
 TICK = white_line("M-16 1L-5 13L17 -12", 10)
 CROSS = white_line("M-13 -13L13 13M13 -13L-13 13", 10)
+POWER = white_line(arc(0, 2, 19, 19, -50, 230) + "M0 -23V-2", 7)
 SOUND_ON = group(_SPEAKER, white_line("M7 -7q6 7 0 14M14 -14q12 14 0 28", 4))
 SOUND_OFF = group(_SPEAKER, white_line("M8 -7L21 7M21 -7L8 7", 4.5))
 GEAR = group(

@@ -4,9 +4,9 @@ import math
 import random
 from xml.sax.saxutils import escape
 
-from art.kit.palette import GLOSS, OUTLINE
-from art.kit.shapes import arc, circle, cylinder, ellipse, on_ellipse, star
-from art.kit.svg import clip, element, fade, group, place
+from art.kit.palette import GLOSS, ORANGE, OUTLINE, RED, YELLOW
+from art.kit.shapes import arc, between, circle, cylinder, drop, ellipse, on_ellipse, star
+from art.kit.svg import clip, element, fade, gradient, group, place
 
 LINE = 4  # The outline of a prop.
 FINE_LINE = 3  # The outline of a small thing, and lines inside a prop.
@@ -126,4 +126,29 @@ def text(words, x, y, size, colour=GLOSS, line=0, ink=OUTLINE):
     return group(
         line and element("text", escape(words), fill=ink, stroke=ink, stroke_width=2 * line, **font),
         element("text", escape(words), fill=colour, **font),
+    )
+
+
+def knob(x, y, radius, tone=RED):
+    """A bright ball on a tool: in every dish it means that the finger belongs here."""
+    return group(
+        solid(circle(x, y, radius), tone, depth=radius / 4),
+        gloss_arc(x, y, radius * 0.6, radius * 0.6, 2 + radius / 8),
+    )
+
+
+def flame():
+    """One tongue of fire that stands on the origin."""
+    return group(flat(drop(0, 0, 11), ORANGE.base, 2, RED.base), fill(drop(0, 3, 5.5), YELLOW.base))
+
+
+def clear_pool(radius_x, radius_y, tone, density):
+    """A liquid's surface about the origin, rich at its edge. `density` is its opacity in the middle, over the food."""
+    surface = ellipse(0, 0, radius_x, radius_y)
+    middle = [(tone.base, density)] * 6
+    edge = (tone.base, between(density, 1, 0.15)), (tone.base, between(density, 1, 0.75))
+    return group(
+        gradient(surface, *middle, *edge, radial=True),
+        stroke(surface, tone.shade, 2.5),
+        gloss_arc(0, 2, radius_x * 0.87, radius_y * 0.82),
     )

@@ -4,6 +4,7 @@ from typing import NamedTuple
 
 OUTLINE = "#5b3324"
 GLOSS = "#ffffff"
+SOOT = "#1d1416"
 
 
 def mix(first, second, amount):
@@ -55,10 +56,11 @@ WOOD = Tone("#e3a667", "#c4824a")
 STEEL = Tone("#d5dee6", "#a7b6c5")
 GLASS = Tone("#f2fbff", "#d3ebf7")
 WATER = Tone("#aee0ff", "#7cc6f5")
+CLEAR_WATER = Tone("#4cc9ff", "#3d93db")  # For a thin veil over food: a duller blue would turn the food grey.
 
 DOUGH = Tone("#ffe7b3", "#f2c987")
 GOLDEN = Tone("#f5b24a", "#d98a2f")
-BURNT = Tone("#5f4034", "#422b25")
+BURNT = Tone("#4d3128", "#33201b")
 OIL = Tone("#ffdc66", "#f5bb36")
 SOY = Tone("#7d4527", "#5a2f1c")
 HERB = Tone("#4fb050", "#35893f")

@@ -145,3 +145,10 @@ def wave(start, end, height, bends):
         swing_x, swing_y = turned((0, 2 * height * (1 if bend % 2 else -1)), heading)
         words += ["Q", middle_x + swing_x, middle_y + swing_y, between(start, end, (bend + 1) / bends)]
     return path(words)
+
+
+def swirl(x, y, radius_x, radius_y, turn, rounds=2):
+    """A spiral that a spoon leaves, from near the middle of an ellipse out to its rim, starting at the angle `turn`."""
+    steps = round(rounds * 12)
+    reaches = [between(0.08, 1, step / steps) for step in range(steps + 1)]
+    return curve(on_ellipse(x, y, radius_x * r, radius_y * r, turn + step * 30) for step, r in enumerate(reaches))

@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from art.kit.paint import FINE_LINE, drum, fill, flat, gloss, shadow, solid, stroke
-from art.kit.palette import BLUE, GLASS, RED, TEAL, WHITE, Tone, mix
+from art.kit.palette import BLUE, GLASS, RED, STEEL, TEAL, WHITE, Tone, mix
 from art.kit.shapes import arc, box, circle, cylinder, ellipse, on_ellipse, path
 from art.kit.svg import clip, cut_out, group, place
 
@@ -57,8 +57,17 @@ class Bowl:
     def near_rim(self):
         """The near half of the rim alone, for a vessel with a wall of its own."""
         rim = solid(ellipse(0, 0, self.radius, self.rim_height), WHITE, depth=4)
-        near_half = box(0, self.radius, self.radius * 3, self.radius * 2)
-        return clip(near_half, cut_out(self.opening, rim), stroke(self.opening, width=FINE_LINE))
+        return clip(self._near_half, cut_out(self.opening, rim), stroke(self.opening, width=FINE_LINE))
+
+    def steel_rim(self):
+        """The whole rim of a pan."""
+        ring = solid(ellipse(0, 0, self.radius, self.rim_height), STEEL, depth=4)
+        return group(cut_out(self.opening, ring), stroke(self.opening, width=FINE_LINE))
+
+    def pan_front(self, wall):
+        """A pan's own wall, under the near half of its steel rim."""
+        mouth = ellipse(0, 0, self.radius, self.rim_height)
+        return group(cut_out(mouth, wall), clip(self._near_half, self.steel_rim()))
 
     def front(self):
         """The outside and the near half of the rim, which hide the lower part of the contents."""
@@ -84,7 +93,13 @@ class Bowl:
         """The whole bowl with its contents; on its shadow unless it is lifted."""
         return group(standing and self.shadow(), self.back(), self.inside(contents), self.front())
 
+    @property
+    def _near_half(self):
+        """The shape of everything below the middle of the rim."""
+        return box(0, self.radius, self.radius * 3, self.radius * 2)
+
     def _outside(self):
+        """The wall on its foot."""
         wall, base = self.radius * 0.975, self.depth - 5 - self.radius * 0.04
         foot = self.radius * 0.42
         left = ("C", -wall, base * 0.58, -wall * 0.7, base * 0.88, -foot, base * 0.96)
@@ -99,24 +114,30 @@ class Bowl:
         )
 
     def _band(self, base):
+        """The dotted white band round a wall that reaches down to `base`."""
         wall_height = base - self.rim_height
         course = (0, wall_height * 0.42, self.radius, self.rim_height)
         dots = [circle(*on_ellipse(*course, angle), wall_height * 0.06) for angle in range(30, 151, 12)]
         return group(stroke(arc(*course, 0, 180), WHITE.base, wall_height * 0.26), fill("".join(dots), self.dots))
 
 
-def plate(radius, trim=BLUE, foreshortening=FORESHORTENING, standing=True):
-    """A white plate about the origin, with a coloured ring and edge. Food fits within 0.8 of its radius."""
+def plate(radius, trim=BLUE, foreshortening=FORESHORTENING):
+    """A plate about the origin, with a white rim and a glazed well. Food fits within 0.8 of its radius."""
     height = radius * foreshortening
     thickness = 5 + radius * 0.035
-    well = ellipse(0, height * 0.04, radius * 0.74, height * 0.7)
+    well = ellipse(0, height * 0.03, radius * 0.8, height * 0.75)
     return group(
-        standing and shadow(radius * 0.04, thickness + height * 0.12, radius, height),
+        shadow(radius * 0.04, thickness + height * 0.12, radius, height),
         solid(ellipse(0, thickness, radius * 0.985, height), trim, depth=4),
         solid(ellipse(0, 0, radius, height), WHITE, depth=3),
-        stroke(ellipse(0, 0, radius * 0.9, height * 0.86), trim.base, 2 + radius * 0.014),
-        clip(well, fill(well, WHITE.shade), place(fill(well, mix(*WHITE, 0.25)), radius * 0.02, height * 0.08)),
+        stroke(ellipse(0, 0, radius * 0.91, height * 0.88), trim.base, 2 + radius * 0.014),
+        glazed_well(well, trim),
     )
+
+
+def glazed_well(shape, trim):
+    """The hollow of a dish, in a tint of its trim, so that pale food shows on it."""
+    return solid(shape, trim.paler(0.42), depth=-6, line=0)
 
 
 def bottle(width, height, contents, cap=RED, emblem=None, standing=True):

@@ -1,16 +1,19 @@
 """One momo, the bamboo steamer, and the finished momos."""
 
 from art.kit.paint import FINE_LINE, fill, flat, gloss, shadow, solid, speckle, stroke
-from art.kit.palette import BURNT, CHARCOAL, GOLDEN, WOOD, Tone
-from art.kit.shapes import arc, cylinder, ellipse, on_ellipse, path, scallop
-from art.kit.svg import clip, group, place
+from art.kit.palette import BURNT, CHARCOAL, GOLDEN, SOOT, WOOD, Tone
+from art.kit.shapes import arc, blob, cylinder, ellipse, on_ellipse, path, scallop, wave
+from art.kit.svg import both_sides, clip, group, place
 from art.shared.dips import dip_bowl, lettuce
 from art.shared.level_card import level_card, steam
 
-STEAMED = Tone("#fff8e8", "#f1dab2")
-FRIED = Tone("#ffcd6b", "#e59a38")
-CHARRED = BURNT.paler(0.08)
-BROWNING = {FRIED: GOLDEN.shade, CHARRED: CHARCOAL.shade}
+STEAMED = Tone("#fffcf2", "#ffe2b4")
+FRIED = Tone("#fbb950", "#e08a2c")
+
+
+def _smoke():
+    """A curl of smoke over each shoulder of a momo."""
+    return both_sides(stroke(wave((44, -26), (48, -58), 4, 3), CHARCOAL.base, 7, 0.8))
 
 
 def momo(tone=STEAMED):
@@ -20,13 +23,14 @@ def momo(tone=STEAMED):
     pleats = "".join(path("M", x * 0.2, -40, "Q", x * 0.85 - 7, -20, x, y) for x, y in ends)
     details = (
         place(stroke(pleats, tone.shade, 7), 3),
-        stroke(pleats, tone.deep, 2.5),
-        tone in BROWNING and speckle(BROWNING[tone], 3, 12, 4, 36, 48, 12),
+        stroke(pleats, SOOT if tone is BURNT else tone.deep, 2.5),
+        tone is FRIED and speckle(GOLDEN.deep, 3, 12, 4, 36, 48, 12),
+        tone is BURNT and fill(blob(4, 34, 62, 30, seed=4, wobble=0.3, lobes=14), SOOT),
     )
     return group(
         solid(body, tone, details, depth=9),
         solid(scallop(0, -47, 15, 8, 6), tone, fill(ellipse(0, -48, 6, 3), tone.deep), depth=3, line=FINE_LINE),
-        tone is not CHARRED and gloss("M-53 22q0 9 9 14", 5, 0.9),
+        _smoke() if tone is BURNT else gloss("M-53 22q0 9 9 14", 5, 0.9),
     )
 
 

@@ -1,13 +1,14 @@
 """The wrappers, the vegetables that go into them, and the folded momos."""
 
 from art.kit.canvas import from_child, picture, pictures
-from art.kit.paint import FINE_LINE, LINE, fill, gloss, gloss_arc, scatter, shadow, solid, speckle, stroke, tube
-from art.kit.palette import BLUE, DOUGH, GREEN, ORANGE, RED, STEEL, WHITE
+from art.kit.paint import LINE, fill, gloss, scatter, shadow, solid, tube
+from art.kit.palette import BLUE, BURNT, GREEN, ORANGE, RED, STEEL
 from art.kit.shapes import arc, blob, ellipse, path
 from art.kit.svg import group, place
 from art.kit.vessels import Bowl
-from art.momos.dish import CHARRED, FRIED, STEAMED, momo
+from art.momos.dish import FRIED, STEAMED, momo
 from art.shared.ingredients import CABBAGE, corn_kernel, dice, pea, ring_slice, strip
+from art.shared.wrapper_machine import dough_round
 
 MOMO_CANVAS = (104, 96)
 MOMO_SCALE = 0.74
@@ -18,7 +19,7 @@ SPOON_HEAD = from_child(SPOON_CANVAS, 39, 39)  # Where the game puts the spoonfu
 SPOON_END = (96, -72)
 
 
-@pictures("momos_complete{}.png", MOMO_CANVAS, {1: STEAMED, 2: FRIED, 3: CHARRED})
+@pictures("momos_complete{}.png", MOMO_CANVAS, {1: STEAMED, 2: FRIED, 3: BURNT})
 def single_momo(tone):
     """A momo as it sits on a plate or in the pan."""
     return place([shadow(3, 46, 58, 14), momo(tone)], scale=MOMO_SCALE)
@@ -26,15 +27,8 @@ def single_momo(tone):
 
 @picture("Momo_Roll.png", (148, 116))
 def wrapper():
-    """A thin round of dough, dusted with flour."""
-    round_of_dough = blob(0, 0, 70, 40, seed=5, wobble=0.025)
-    dusting = speckle(WHITE.base, 1.8, 20, 2, 0, 52, 27, seed=3)
-    rim = stroke(arc(0, 0, 57, 30, 10, 80), DOUGH.shade, 2.5)
-    return place(
-        [solid(round_of_dough, DOUGH, dusting, rim, depth=5, line=FINE_LINE), gloss_arc(0, 0, 58, 31, 4, 0.9)],
-        0,
-        WRAPPER_DROP,
-    )
+    """A thin round of dough."""
+    return place(dough_round(70), 0, WRAPPER_DROP)
 
 
 def vegetables(radius_x, radius_y, count, scale):

@@ -1,11 +1,26 @@
 """The stove and its switch, the pan with its water or oil, and the slotted spoon."""
 
 from art.kit.canvas import from_screen, picture, pictures
-from art.kit.paint import FINE_LINE, LINE, bubble, fill, flat, gloss, gloss_arc, shadow, solid, stroke, tube
-from art.kit.palette import BLUE, CHARCOAL, GLOSS, GREEN, OIL, ORANGE, RED, STEEL, TEAL, WHITE, WOOD, YELLOW
-from art.kit.shapes import arc, box, circle, cylinder, drop, ellipse, on_ellipse, path, polygon
-from art.kit.svg import both_sides, clip, cut_out, gradient, group, place
+from art.kit.paint import FINE_LINE, LINE, bubble, clear_pool, fill, flame, flat, gloss, knob, solid, stroke, tube
+from art.kit.palette import (
+    BLUE,
+    CHARCOAL,
+    CLEAR_WATER,
+    GLOSS,
+    GREEN,
+    OIL,
+    ORANGE,
+    RED,
+    STEEL,
+    TEAL,
+    WHITE,
+    WOOD,
+    YELLOW,
+)
+from art.kit.shapes import arc, circle, cylinder, drop, ellipse, on_ellipse, path
+from art.kit.svg import both_sides, clip, cut_out, group, place
 from art.kit.vessels import Bowl
+from art.shared.stove import burner, stove_case
 
 # Where the game centres the pictures that must meet, and the screen point of the burner under the pan.
 STOVE_AT = (325, 370)
@@ -13,7 +28,7 @@ FLAMES_AT = (325, 420)
 BURNER = (325, 400)
 
 PAN_CANVAS = (620, 250)
-PAN = Bowl(radius=166, depth=110, tone=STEEL.darker(0.1), foreshortening=0.53)
+PAN = Bowl(radius=166, depth=110, tone=BLUE, foreshortening=0.53)
 PAN_WALL = 30
 LIQUID_CANVAS = (304, 150)
 LIQUID_RADII = (146, 69)
@@ -25,15 +40,11 @@ SPOON_GRIP = (80, -120)  # Under the finger.
 @picture("momos_stove.png", (490, 330))
 def stove():
     """A table-top stove, with room for the switch in the middle of its front."""
-    top = polygon([(-186, -124), (186, -124), (220, 58), (-220, 58)], 34)
-    burner = [stroke(ellipse(0, 0, 158, 68), STEEL.deep, FINE_LINE)]
     vents = stroke("".join(f"M{x} 84v28" for x in range(96, 177, 20)), YELLOW.deep, 6)
     return group(
-        shadow(10, 136, 232, 24),
-        both_sides(solid(box(165, 138, 50, 26, 10), CHARCOAL, depth=4)),
-        solid(box(0, 80, 432, 120, 26), YELLOW, both_sides(vents), depth=10),
-        solid(top, WHITE, depth=6),
-        place(solid(ellipse(0, 0, 172, 78), CHARCOAL, burner), *from_screen(*BURNER, STOVE_AT)),
+        stove_case(YELLOW, back=-124, front=58, foot=138),
+        both_sides(vents),
+        place(burner(78), *from_screen(*BURNER, STOVE_AT)),
         gloss("M-200 76v30", 6, 0.6),
     )
 
@@ -41,9 +52,8 @@ def stove():
 @pictures("momos_stove_Ani_{}.png", (400, 230), range(1, 3))
 def flames(frame):
     """Flames that lick round the foot of the pan; the tall and the short ones change places between the frames."""
-    flame = group(flat(drop(0, 0, 11), ORANGE.base, 2, RED.base), fill(drop(0, 3, 5.5), YELLOW.light))
     ring = [
-        place(flame, *on_ellipse(0, -6, 154, 70, turn), (90 - turn) * 0.4, 1.3 if (index + frame) % 2 else 0.85)
+        place(flame(), *on_ellipse(0, -6, 154, 70, turn), (90 - turn) * 0.4, 1.3 if (index + frame) % 2 else 0.85)
         for index, turn in enumerate(range(-6, 187, 12))
     ]
     return place(ring, *from_screen(*BURNER, FLAMES_AT))
@@ -76,17 +86,13 @@ def pan_front():
     return group(cut_out(ellipse(0, 0, PAN.radius, PAN.rim_height), wall), PAN.near_rim())
 
 
-@picture("momos_frypen_water.png", LIQUID_CANVAS, BLUE, 0.2)
-@picture("momos_frypen_oil.png", LIQUID_CANVAS, OIL, 0.6)
+@picture("momos_frypen_water.png", LIQUID_CANVAS, CLEAR_WATER, 0.13)
+@picture("momos_frypen_oil.png", LIQUID_CANVAS, OIL, 0.95)
 def liquid(tone, density):
-    """A liquid's surface, deepest in colour at its edge; `density` is the opacity in its middle, where the food is."""
-    surface = ellipse(0, 0, *LIQUID_RADII)
-    middle = [(tone.base, density)] * 4
+    """A liquid's surface. The momos lie under the water, but on the oil."""
     return group(
-        gradient(surface, *middle, (tone.base, density + 0.08), (tone.shade, density + 0.35), radial=True),
-        stroke(surface, tone.shade, 2.5),
+        clear_pool(*LIQUID_RADII, tone, density),
         stroke(arc(0, 2, 40, 15, 290, 420) + arc(0, 2, 24, 9, 110, 230), GLOSS, 3, 0.7),
-        gloss_arc(0, 2, 128, 57),
         (bubble(*each) for each in ((-8, -46, 5), (94, 38, 5), (98, -34, 4), (-128, -6, 4))),
     )
 
@@ -99,6 +105,5 @@ def slotted_spoon():
         tube(path("M", SPOON_HEAD, "Q", 0, 44, 44, -50), STEEL, 11, LINE),
         place(solid(ellipse(0, 0, 40, 28), STEEL, holes, depth=4), *SPOON_HEAD, -15),
         tube(path("M", 38, -38, "L", SPOON_GRIP), RED, 22, LINE),
-        solid(circle(*SPOON_GRIP, 18), RED, depth=5),
-        gloss_arc(*SPOON_GRIP, 10, 10, 4),
+        knob(*SPOON_GRIP, 18),
     )

@@ -17,6 +17,7 @@ WATER_Y = 7  # On the pot's canvas.
 
 
 def _pot_wall():
+    """The pot's red side with its white dots."""
     dots = [circle(*on_ellipse(0, 36, 148, POT.rim_height - 2, angle), 8) for angle in range(18, 163, 18)]
     wall = cylinder(0, 0, 152, POT.rim_height, POT_HEIGHT, taper=0.86)
     return solid(wall, RED, fill("".join(dots), WHITE.base), depth=13)

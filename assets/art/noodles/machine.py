@@ -11,7 +11,6 @@ from art.shared.mixing_tools import crank_arm
 
 # Where the game centres the pictures that must meet, and the screen points at which they do.
 MACHINE_AT = (420, 450)
-HOPPER_AT = (378, 643)
 PORTIONS_AT = (768, 400)
 AXLE = (240, 437)
 NOZZLE = (632, 452)

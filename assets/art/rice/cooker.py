@@ -1,5 +1,6 @@
 """The rice cooker with what is in it, and the alarm clock that times it."""
 
+from art.kit.buttons import POWER
 from art.kit.canvas import from_child, picture
 from art.kit.paint import (
     FINE_LINE,
@@ -84,9 +85,8 @@ def lid():
 @picture("rv_p1_cooker_switch.png", (124, 124), RED)
 def switch(tone, lit=False):
     """A round power button, which glows while it is on."""
-    symbol = stroke(arc(0, 2, 19, 19, -50, 230) + "M0 -23V-2", WHITE.base, 7)
     glow = fill(circle(0, 0, 58), YELLOW.base, 0.75)
-    return group(lit and glow, solid(circle(0, 0, 45), tone, depth=6), symbol, gloss_arc(0, 0, 35, 35, 4))
+    return group(lit and glow, solid(circle(0, 0, 45), tone, depth=6), POWER, gloss_arc(0, 0, 35, 35, 4))
 
 
 @picture("rv_p1_cooker_rice.png", CONTENTS_CANVAS)

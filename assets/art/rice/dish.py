@@ -17,7 +17,7 @@ SERVING_BOWL = Bowl(radius=190, depth=170, tone=BLUE, dots=RED.base)
 
 def grain(tone=BOILED):
     """One plump grain."""
-    return flat(ellipse(0, 0, 11, 5.5), tone.base, 1.4, tone.darker(0.16).shade)
+    return flat(ellipse(0, 0, 11, 5.5), tone.base, 1.6, tone.darker(0.28).shade)
 
 
 def rice_heap(radius_x, radius_y, tone=BOILED, seed=0):

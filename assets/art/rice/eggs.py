@@ -1,20 +1,20 @@
 """Eggs, from the dish through the wok to a heap of scramble."""
 
 from art.kit.canvas import from_child, picture, pictures
-from art.kit.paint import FINE_LINE, LINE, gloss, gloss_arc, scatter, shadow, solid, stroke, tube
-from art.kit.palette import GLASS, GREEN, WHITE, WOOD, YELLOW, mix
+from art.kit.paint import FINE_LINE, gloss_arc, scatter, shadow, solid, stroke
+from art.kit.palette import BLUE, GLASS, WHITE, YELLOW, mix
 from art.kit.shapes import blob, curve, drop, ellipse, on_ellipse, path, polyline, scallop
 from art.kit.svg import clip, cut_out, fade, group, place
 from art.kit.vessels import plate
 from art.rice.dish import egg_curd
 from art.shared import ingredients
+from art.shared.serving import SPOON_BOWL, serving_spoon
 from art.shared.wok import stirred
 
 DISH_CANVAS = (242, 140)
 HELD_CANVAS = (150, 150)
 SPOON_CANVAS = (318, 152)
 SPOON_HEAD = from_child(SPOON_CANVAS, 59, 48)
-SPOON_GRIP = (120, -55)  # Under the finger.
 
 RAW_WHITE = mix(GLASS, WHITE, 0.6)
 BEATEN = mix(ingredients.YOLK, YELLOW, 0.5)
@@ -24,8 +24,8 @@ CRACK = [(-40, 2), (-20, -6), (-10, 6), (0, -7), (10, 6), (20, -5), (40, 3)]
 
 @picture("rv_p4_egg_dish.png", DISH_CANVAS)
 def egg_dish():
-    """A small plate."""
-    return place(plate(112, GREEN, foreshortening=0.46), -2, 0)
+    """A small plate, as blue as the spoon that serves onto it."""
+    return place(plate(112, BLUE, foreshortening=0.46), -2, 0)
 
 
 @picture("rv_p4_eggtool.png", (76, 92))
@@ -100,10 +100,5 @@ def scramble_on_spoon():
 
 @picture("rv_p4_done_spoon.png", SPOON_CANVAS)
 def egg_spoon():
-    """A broad wooden spoon with a green grip."""
-    hollow = solid(ellipse(0, 0, 42, 24), WOOD.darker(0.12), depth=-5, line=0)
-    return group(
-        tube(path("M", SPOON_HEAD, "Q-20 14", SPOON_GRIP), WOOD, 16, LINE),
-        place([solid(ellipse(0, 0, 55, 35), WOOD, depth=4), hollow, gloss("M-44 -10q8 -14 26 -18", 4)], *SPOON_HEAD),
-        tube(path("M52 -21L", SPOON_GRIP), GREEN, 24, LINE),
-    )
+    """The long serving spoon, with its bowl under the scramble."""
+    return place(serving_spoon(), SPOON_HEAD[0] - SPOON_BOWL[0], SPOON_HEAD[1] - SPOON_BOWL[1])

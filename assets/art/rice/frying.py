@@ -1,16 +1,16 @@
 """What goes into the wok, and its way from a stir-fry of vegetables to fried rice."""
 
 from art.kit.canvas import picture, pictures
-from art.kit.paint import solid, stroke
+from art.kit.paint import stroke
 from art.kit.palette import GOLDEN, OIL, SOY, mix
-from art.kit.shapes import blob, curve, on_ellipse
+from art.kit.shapes import curve, on_ellipse
 from art.kit.svg import fade, group, place
 from art.rice.dish import BOILED, FRIED, egg_curd, fried_bits, fried_rice, rice_heap
 from art.rice.tofu import fried_piece
 from art.shared import ingredients
 from art.shared.seasonings import CHILLI_SAUCE
 from art.shared.shreds import SHREDS
-from art.shared.wok import PIECE_CANVAS, PORTION_CANVAS, in_wok, portion_in_wok, portion_on_dish, stirred
+from art.shared.wok import PIECE_CANVAS, PORTION_CANVAS, in_wok, juices, portion_in_wok, portion_on_dish, stirred
 
 MIX_CANVAS = (330, 220)
 MIX_ON_SCREEN = (337, 420)
@@ -60,15 +60,17 @@ def boiled_rice():
 
 
 def _progress(frame, frames):
+    """How far a frame is through its run of frames, from 0 to 1."""
     return frames.index(frame) / (len(frames) - 1)
 
 
 def _stir_fry(pieces, count, juice, frame):
-    juices = fade(0.75, solid(blob(0, 22, 132, 54, frame, 0.05), juice, depth=4, line=0))
-    return group(juices, place(stirred(pieces, count, frame * 34), 0, 16))
+    """Pieces in their juice, stirred on in each frame."""
+    return group(juices(juice, frame), place(stirred(pieces, count, frame * 34), 0, 16))
 
 
 def _seasoned(frame, soaked):
+    """Vegetables, tofu and egg in a sauce that darkens as `soaked` goes from 0 to 1."""
     pieces = [*VEGETABLES, place(fried_piece(1), scale=0.7), egg_curd()]
     return _stir_fry(pieces, 80, mix(GOLDEN, SOY, 0.2 + 0.4 * soaked), frame)
 

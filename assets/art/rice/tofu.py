@@ -2,12 +2,12 @@
 
 from art.kit.canvas import pictures
 from art.kit.paint import speckle
-from art.kit.palette import GOLDEN, Tone
+from art.kit.palette import Tone
 from art.kit.svg import group
 from art.shared.cutting import BLOCK_CANVAS, PIECE_CANVAS, cut_block, cut_piece
 
 RAW_TOFU = Tone("#fbf3de", "#e3d3ac")
-CRISP_TOFU = GOLDEN.darker(0.06)
+CRISP_TOFU = Tone("#f0a238", "#d27a24")
 PIECES = range(1, 7)
 
 

@@ -2,15 +2,15 @@
 
 from art.kit.canvas import from_child, picture, pictures
 from art.kit.guides import arrow
-from art.kit.paint import LINE, bubble, fill, flat, gloss, gloss_arc, solid, sparkle, stroke, tube
+from art.kit.paint import LINE, bubble, fill, flat, gloss, knob, solid, sparkle, stroke, tube
 from art.kit.palette import BLUE, GLOSS, ORANGE, RED, WATER, WHITE, YELLOW, Tone
 from art.kit.shapes import arc, box, circle, drop, ellipse, path
 from art.kit.svg import both_sides, group, place
 from art.kit.vessels import Bowl
 from art.rice.dish import BOILED, grain, rice_heap
 
-DUSTY = Tone("#f8ecd0", "#e0cba0")
-RAW_GRAIN_SCALE = 0.74  # Of a boiled grain.
+DUSTY = Tone("#fff7ea", "#f7dcb6")
+RAW_GRAIN_SCALE = 0.94  # Of a boiled grain.
 
 MINI_CANVAS = (346, 248)
 MINI_BOWL = Bowl(radius=148, depth=138, tone=ORANGE, dots=BLUE.base, foreshortening=0.5)
@@ -74,8 +74,7 @@ def paddle():
         tube(path("M", PADDLE_HEAD, "L", PADDLE_GRIP), YELLOW, 22, LINE),
         place(blade, *PADDLE_HEAD, -50),
         tube(path("M44 -50L", PADDLE_GRIP), RED, 28, LINE),
-        solid(circle(*PADDLE_GRIP, 24), RED, depth=6),
-        gloss_arc(*PADDLE_GRIP, 14, 14, 4),
+        knob(*PADDLE_GRIP, 24),
     )
 
 

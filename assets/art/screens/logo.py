@@ -29,6 +29,7 @@ def _on_arch(part, x, sway):
 
 
 def _fat(letter, colour, widening, x=0, y=0):
+    """A letter in one colour, thickened by `widening` all round."""
     return text(letter, x, y, LETTER_SIZE, colour, widening, colour)
 
 

@@ -6,9 +6,9 @@ A question needs no reading: above each button, the panda shows what that button
 from dataclasses import replace
 
 from art.kit.canvas import picture
-from art.kit.paint import FINE_LINE, cast_shadow, fill, solid, stroke, text
-from art.kit.palette import BLUE, CHARCOAL, GREEN, ORANGE, OUTLINE, RED, WOOD, YELLOW
-from art.kit.shapes import box, circle, drop, polygon
+from art.kit.paint import FINE_LINE, cast_shadow, fill, flame, solid, stroke, text
+from art.kit.palette import BLUE, CHARCOAL, GREEN, OUTLINE, RED, WOOD, YELLOW
+from art.kit.shapes import box, circle, polygon
 from art.kit.svg import both_sides, clip, group, place
 from art.screens.chef import chef_head, wok_of_noodles
 from art.screens.grid import framed_paper
@@ -59,15 +59,11 @@ def popup_frame():
 @picture("Loading_bg_picture_New_tovin.png", (400, 220))
 def wok_on_the_flame():
     """The next dish is on its way. Under the wok is the dark plate on which the white percentage stands."""
-    flames = [place(_flame(), x, 54 - abs(x) * 0.2, x * 0.35) for x in (-66, 66, -33, 33, 0)]
+    flames = [place(flame(), x, 54 - abs(x) * 0.2, x * 0.35, 1.2) for x in (-66, 66, -33, 33, 0)]
     return group(
         place([place(wok_of_noodles(), 0, -20, scale=0.56), flames], PERCENT[0], -2),
         solid(box(*PERCENT, 136, 42, 21), CHARCOAL, depth=3, line=FINE_LINE),
     )
-
-
-def _flame():
-    return group(solid(drop(0, 0, 13), ORANGE, depth=3, line=FINE_LINE), fill(drop(0, 3, 6), YELLOW.base))
 
 
 def _bubble(width, height, tone, *contents, points_right=False):
@@ -80,15 +76,18 @@ def _bubble(width, height, tone, *contents, points_right=False):
 
 
 def _waving():
+    """The panda waves goodbye."""
     return place(panda(replace(CHEERFUL, tilt=-6, left_paw=PAW_ON_BELLY, right_paw=PAW_WAVING)), 0, 150)
 
 
 def _asleep():
+    """The panda's head, snoring."""
     snores = [text("z", x, y, size, line=8) for x, y, size in ((188, -110, 90), (236, -176, 120))]
     return group(place(panda_head(Pose(eyes=0)), -20, 30, -12), snores)
 
 
 def _cooking():
+    """The cook behind its wok."""
     return group(place(chef_head(), 0, 10, scale=0.8), place(wok_of_noodles(), 0, 170, scale=0.95))
 
 

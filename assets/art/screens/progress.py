@@ -15,6 +15,7 @@ PEAS = 3
 
 
 def _trough_canvas(fill_size):
+    """The canvas that holds the trough of such a fill, with its shadow."""
     return tuple(length + 2 * RIM + 16 for length in fill_size)
 
 

@@ -4,7 +4,7 @@ from art.fortune.dish import fortune_dish
 from art.fries.dish import fries_dish
 from art.kit.canvas import SCREEN, from_screen, picture
 from art.kit.paint import FINE_LINE, cast_shadow, solid, sparkle, stroke, tube
-from art.kit.palette import GLOSS, RED, WOOD, YELLOW
+from art.kit.palette import GLOSS, RED, WHITE, WOOD, YELLOW, Tone
 from art.kit.shapes import box
 from art.kit.svg import group, place
 from art.momos.dish import momos_dish
@@ -17,6 +17,8 @@ from art.soup.dish import soup_dish
 from art.springroll.dish import spring_rolls_dish
 
 TABLE_HALF_HEIGHT = 162
+PLAQUE = Tone("#2f6fd0", "#2458b0")  # Near the blue in which the game outlines the white percentage.
+PERCENTAGE_AT = (520, 227)
 
 
 def table_up_to(far_edge):
@@ -29,6 +31,13 @@ def _served(*dishes):
     return group(place(draw(), *from_screen(x, y), scale=scale) for draw, x, y, scale in dishes)
 
 
+def _plaque():
+    """A calm ground for the percentage, about the origin."""
+    rim = box(0, 0, 176, 68, 34)
+    face = solid(box(0, 0, 162, 54, 27), PLAQUE, depth=-4, line=FINE_LINE)
+    return group(cast_shadow(rim, 3, 5), solid(rim, WHITE, depth=3), face)
+
+
 @picture("Zef_bg_sunnybrook.png", SCREEN)
 def launch_background():
     """The cook behind a feast. The middle of the table is left free for the bar."""
@@ -36,6 +45,7 @@ def launch_background():
         dining_room(),
         place(chef(), *from_screen(495, 306), scale=0.62),
         table_up_to(310),
+        place(_plaque(), *from_screen(*PERCENTAGE_AT)),
         _served((momos_dish, 258, 290, 0.4), (soup_dish, 745, 290, 0.38)),
         _served((fries_dish, 90, 250, 0.38), (rice_dish, 925, 250, 0.38)),
         _served((spring_rolls_dish, 112, 84, 0.42), (fortune_dish, 900, 84, 0.42)),

@@ -1,10 +1,12 @@
 """Batter in the mixing bowl, from water and flour to a smooth cream, and the whisk that beats it."""
 
 from art.kit.canvas import picture, pictures
-from art.kit.paint import FINE_LINE, LINE, bubble, gloss_arc, scatter, shadow, solid, speckle, stroke, tube
-from art.kit.palette import DOUGH, GLOSS, RED, STEEL, WATER, WHITE, mix
-from art.kit.shapes import arc, blob, curve, ellipse, on_ellipse, path
-from art.kit.svg import clip, fade, group, place
+from art.kit.paint import FINE_LINE, LINE, bubble, clear_pool, gloss_arc, scatter, solid, speckle, stroke, tube
+from art.kit.palette import CLEAR_WATER, DOUGH, RED, STEEL, WATER, WHITE, mix
+from art.kit.shapes import arc, blob, path, swirl
+from art.kit.svg import place
+from art.shared.mixing_bowl import spoon_trail
+from art.shared.mixing_tools import dipped
 
 BATTER = DOUGH.paler(0.15)
 BATTER_FRAMES = 5
@@ -18,9 +20,8 @@ WHISK_SURFACE_Y = 118  # Where the dipped whisk goes under.
 def water():
     """A clear pool, 276 x 112, whose middle is 24 above the canvas's."""
     ripples = stroke(arc(14, 2, 70, 26, 300, 600) + arc(14, 2, 34, 12, 120, 400), WATER.light, 3)
-    pool = solid(ellipse(0, 0, 138, 56), WATER, ripples, depth=-6, line=FINE_LINE, ink=WATER.shade)
     bubbles = [bubble(*each) for each in ((-88, 14, 6), (-70, 26, 4), (104, -6, 5))]
-    return place([fade(0.55, pool), gloss_arc(0, 2, 114, 42), bubbles], -4, -24)
+    return place([clear_pool(138, 56, CLEAR_WATER, density=0.14), ripples, bubbles], -4, -24)
 
 
 @picture("soupview_bowlflour.png", (250, 150))
@@ -38,8 +39,7 @@ def batter(frame):
     """Batter that is pale and lumpy at first. With each frame the swirl turns on and more lumps are gone."""
     lumps_left = BATTER_FRAMES - frame
     tone = mix(BATTER, WHITE, lumps_left * 0.12)
-    swirl = curve(on_ellipse(0, 0, 8 + step * 4.4, 3 + step * 1.8, frame * 100 + step * 30) for step in range(25))
-    folds = stroke(swirl, tone.shade, 6), place(stroke(swirl, tone.light, 3), -2, -4)
+    folds = spoon_trail(swirl(0, 0, 114, 46, frame * 100), tone)
     lump = solid(blob(0, 0, 12, 8, wobble=0.2), WHITE, depth=3, line=1.5, ink=tone.shade)
     lumps = scatter(lump, lumps_left * 4, 0, 0, 116, 44, seed=frame, spin=20, scale=0.6 + lumps_left * 0.15)
     surface = blob(0, 0, 143, 62, seed=frame, wobble=lumps_left * 0.012, lobes=14)
@@ -63,7 +63,4 @@ def whisk():
 @picture("soupview_sidetool1.png", WHISK_CANVAS)
 def dipped_whisk():
     """The whisk with its tip sunk in the bowl's contents."""
-    x, y = -11, WHISK_SURFACE_Y
-    above_surface = path("M", x - 50, y, "a50 12 0 0 0 100 0H100V-200H", x - 50, "Z")
-    ripple = stroke(path("M", x - 42, y + 6, "q42 20 84 0"), GLOSS, 5, 0.8)
-    return group(shadow(x, y + 2, 48, 15), clip(above_surface, whisk()), ripple)
+    return dipped(whisk(), -11, WHISK_SURFACE_Y, 50)

@@ -1,24 +1,19 @@
 """The deep pan in which fries, spring rolls and tofu are fried, and its oil, which also serves the wok."""
 
 from art.kit.canvas import picture
-from art.kit.paint import LINE, bubble, fill, gloss, gloss_arc, solid, stroke, tube
-from art.kit.palette import CHARCOAL, GLOSS, GOLDEN, OIL, RED, STEEL, mix
+from art.kit.paint import LINE, bubble, clear_pool, fill, gloss, solid, stroke, tube
+from art.kit.palette import CHARCOAL, GLOSS, OIL, RED, STEEL, Tone
 from art.kit.shapes import arc, circle, ellipse, on_ellipse, path
-from art.kit.svg import both_sides, clip, cut_out, gradient, group, place
+from art.kit.svg import both_sides, clip, gradient, group, place
 from art.kit.vessels import Bowl
 
 CANVAS = (420, 280)
-PAN = Bowl(radius=176, depth=134, tone=CHARCOAL, foreshortening=0.52)
+PAN = Bowl(radius=176, depth=143, tone=CHARCOAL, foreshortening=0.52)
 RIM_Y = -7
 IRON = CHARCOAL.paler(0.12)
 OIL_RADII = (152, 68)
 OIL_CENTRE = (1, 15)  # From the middle of the rim.
-DEEP_OIL = mix(GOLDEN, RED, 0.14).darker(0.12)
-
-
-def _rim():
-    ring = solid(ellipse(0, 0, PAN.radius, PAN.rim_height), STEEL, depth=4)
-    return group(cut_out(PAN.opening, ring), stroke(PAN.opening, width=3))
+DEEP_OIL = Tone("#ffe680", "#fbcb45")  # Paler than anything that is fried golden in it.
 
 
 @picture("potato_kadai_Back_Part.png", CANVAS)
@@ -27,7 +22,7 @@ def pan_back():
     handles = both_sides(tube("M160 -34C212 -44 212 40 160 30", RED, 12, LINE))
     lining = fill(PAN.opening, IRON.shade), fill(ellipse(10, 18, *PAN.inner_radii), IRON.base)
     depths = gradient(ellipse(*OIL_CENTRE, *OIL_RADII), DEEP_OIL.shade, DEEP_OIL.base)
-    return place([handles, clip(PAN.opening, lining, depths), _rim()], 0, RIM_Y)
+    return place([handles, clip(PAN.opening, lining, depths), PAN.steel_rim()], 0, RIM_Y)
 
 
 @picture("potato_kadai_front_Part.png", CANVAS)
@@ -38,21 +33,16 @@ def pan_front():
     course = (0, 20, PAN.radius, PAN.rim_height)
     rivets = "".join(circle(*on_ellipse(*course, angle), 3.5) for angle in range(42, 139, 12))
     wall = solid(body, IRON, stroke(arc(*course, 0, 180), RED.base, 15), fill(rivets, STEEL.light), depth=9)
-    near_half = path("M", -CANVAS[0], 0, "H", CANVAS[0], "V", CANVAS[1], "H", -CANVAS[0], "Z")
     shine = gloss(arc(0, 0, PAN.radius - 8, PAN.rim_height - 6, 125, 150), 4)
-    return place([cut_out(ellipse(0, 0, PAN.radius, PAN.rim_height), wall), clip(near_half, _rim()), shine], 0, RIM_Y)
+    return place([PAN.pan_front(wall), shine], 0, RIM_Y)
 
 
 @picture("potato_kadai_oil.png", (310, 144))
 def oil():
     """The oil's surface: golden at its edge, and clear enough in the middle to show what fries in it."""
-    surface = ellipse(0, 0, *OIL_RADII)
-    thickness = [(OIL.base, opacity) for opacity in (0.14, 0.14, 0.16, 0.26, 0.7)]
     ripples = stroke(arc(14, 0, 112, 46, 295, 345) + arc(0, 2, 120, 50, 110, 150), GLOSS, 3, 0.4)
     return group(
-        gradient(surface, *thickness, radial=True),
-        stroke(surface, OIL.light, 3, 0.8),
+        clear_pool(*OIL_RADII, OIL, density=0.12),
         ripples,
-        gloss_arc(0, 2, 132, 56, 5, 0.6),
         (bubble(*each, OIL.light) for each in ((-128, 8, 5), (118, -18, 6), (132, 4, 4), (52, -52, 4))),
     )

@@ -4,8 +4,8 @@ Whole ones are 80 to 150 units long and cut ones 20 to 60, as they look on the c
 """
 
 from art.kit.paint import FINE_LINE, fill, flat, gloss, gloss_arc, solid, speckle, stroke, tube
-from art.kit.palette import GLOSS, GREEN, HERB, ORANGE, PURPLE, RED, WHITE, YELLOW, Tone
-from art.kit.shapes import arc, blob, box, circle, ellipse, lens, on_ellipse, polygon, scallop, star
+from art.kit.palette import GLOSS, GREEN, HERB, ORANGE, RED, WHITE, YELLOW, Tone
+from art.kit.shapes import arc, blob, box, circle, ellipse, lens, polygon, scallop, star
 from art.kit.svg import group, place
 
 PIECE_LINE = 2.5  # The outline of a cut piece.
@@ -85,11 +85,6 @@ def bell_pepper(tone=RED):
     )
 
 
-def pepper_ring(tone=RED):
-    """A ring cut from a bell pepper."""
-    return tube(scallop(0, 0, 16, 15, 4), tone, 7, PIECE_LINE)
-
-
 def strip(tone, length=44):
     """A thin, slightly bent strip of pepper, carrot or cabbage."""
     return tube(f"M{-length / 2} 3Q0 -8 {length / 2} 3", tone, 7, 2)
@@ -117,38 +112,6 @@ def chilli(tone=RED):
 def ring_slice(tone=GREEN):
     """A little ring of spring onion or chilli."""
     return solid(ellipse(0, 0, 10, 8.5), tone, flat(ellipse(0, -0.5, 5, 4), tone.light, 1, tone.deep), depth=2, line=2)
-
-
-def onion(tone=ONION_SKIN):
-    """An onion, standing."""
-    bulb = "M-7 -50L0 -43L8 -51C8 -28 43 -26 43 6C43 48 -43 48 -43 6C-43 -26 -8 -28 -7 -50Z"
-    layers = stroke("M-3 -36C-30 -12 -30 22 -10 38M3 -36C30 -12 30 22 10 38M0 -30V38", tone.deep, 2, 0.5)
-    return group(
-        stroke("M-7 36l-4 9M0 37v10M7 36l4 9", width=FINE_LINE),
-        solid(bulb, tone, layers),
-        gloss("M-33 4q1 -13 12 -20", 5),
-    )
-
-
-def onion_slice(tone=ONION_SKIN):
-    """A round of onion that shows its rings."""
-    rings = [stroke(ellipse(0, 0, r, r * 0.88), tone.base, width) for r, width in ((22, 8), (13, 2.5), (6, 2.5))]
-    return solid(ellipse(0, 0, 22, 19.5), WHITE, rings, depth=3, line=PIECE_LINE)
-
-
-def spring_onion():
-    """A spring onion lying with its bulb to the left."""
-    return group(
-        stroke("M-66 0l-11 -6M-66 1h-13M-66 2l-10 7", width=2.5),
-        (tube(f"M-10 0Q30 {lift * 0.3} 72 {lift}", GREEN, 9) for lift in (-20, 18, -1)),
-        solid(
-            "M-4 -8Q2 0 -4 8L-44 9C-76 20 -76 -20 -44 -9Z",
-            WHITE,
-            fill(box(0, 0, 44, 20), CABBAGE.base),
-            depth=4,
-            line=3,
-        ),
-    )
 
 
 def corn_kernel():
@@ -217,20 +180,6 @@ def cabbage():
         solid("M48 -20Q6 -10 -8 46C40 50 60 16 48 -20Z", GREEN, veins, line=FINE_LINE),
         solid("M-48 -22Q-2 -8 10 46C-40 52 -60 16 -48 -22Z", GREEN, veins, line=FINE_LINE),
     )
-
-
-def garlic():
-    """A bulb of garlic."""
-    bulb = "M-5 -36H5C6 -16 34 -18 34 8Q32 31 0 30Q-32 31 -34 8C-34 -18 -6 -16 -5 -36Z"
-    cloves = stroke("M-2 -20C-20 -2 -20 18 -10 30M2 -20C20 -2 20 18 10 30", PURPLE.light, 3)
-    return solid(bulb, WHITE, cloves, depth=6)
-
-
-def lemon_slice(tone=YELLOW):
-    """A round of lemon, or in green of lime."""
-    segments = "".join("M0 0L{:.1f} {:.1f}".format(*on_ellipse(0, 0, 19, 19, turn)) for turn in range(0, 360, 45))
-    pulp = flat(circle(0, 0, 19), tone.paler(0.25).base, 3, WHITE.base), stroke(segments, WHITE.base, 2)
-    return solid(circle(0, 0, 25), tone, pulp, depth=3, line=PIECE_LINE)
 
 
 def prawn():

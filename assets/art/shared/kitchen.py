@@ -10,13 +10,13 @@ from art.kit.shapes import box, circle, ellipse, polygon
 from art.kit.svg import clip, group, place
 
 WIDTH, HEIGHT = SCREEN
-COUNTER_BACK = 190
+COUNTER_BACK = 142  # High enough for the dishes that the game sets furthest back.
 COUNTER_FRONT = 624
 
 MINT_TILES = Tone("#c2eadf", "#b1e2d6")
 CORAL_CUPBOARDS = Tone("#f7a592", "#f08f7c")
-COUNTER = Tone("#f8dcae", "#eecb96")
-COUNTER_EDGE = Tone("#e8bf86", "#dfa968")
+COUNTER = Tone("#f4d09c", "#e8bd84")
+COUNTER_EDGE = Tone("#e3b478", "#d9a05e")
 PALE_WOOD = "#d9b184"
 PALE_STEEL = "#aebfc9"
 PALE_CORAL = "#f2a79a"
@@ -37,7 +37,7 @@ def tiled_wall(tiles):
         band(0, HEIGHT, mix(tiles.base, GLOSS, 0.4)),
         (
             fill(box(column * 96 + row % 2 * 48, 24 + row * 48, 90, 42, 7), tiles[(column + 3 * row) % 5 == 1])
-            for row in range(4)
+            for row in range(3)
             for column in range(12)
         ),
     )
@@ -82,8 +82,8 @@ def jar(contents):
 
 def counter():
     """The worktop, with its planks and grain."""
-    planks = "".join(f"M0 {y}H{WIDTH}" for y in (286, 392, 514))
-    knots = [(60, 248, 120), (700, 338, 170), (130, 456, 150), (820, 570, 130), (380, 588, 190), (880, 244, 80)]
+    planks = "".join(f"M0 {y}H{WIDTH}" for y in (250, 366, 492))
+    knots = [(60, 208, 120), (700, 312, 170), (130, 432, 150), (820, 570, 130), (380, 588, 190), (880, 204, 80)]
     grain = "".join(f"M{x} {y}q{length / 2} -8 {length} 0" for x, y, length in knots)
     return group(
         band(COUNTER_BACK, COUNTER_FRONT, COUNTER.base),
@@ -110,10 +110,10 @@ def kitchen(tiles=MINT_TILES, paint=CORAL_CUPBOARDS):
     """The whole room, with the wall tiles and the cupboards in the given tones."""
     return from_top_left(
         tiled_wall(tiles),
-        place(window(), 615, 88),
-        place(utensil_rail(), 838, 40),
+        place(window(), 676, 66, scale=0.78),
+        place(utensil_rail(), 842, 26, scale=0.9),
         counter(),
-        place(jar(PALE_CORAL), 84, COUNTER_BACK + 16),
-        place(jar(PALE_YELLOW), 152, COUNTER_BACK + 16),
+        place(jar(PALE_CORAL), 482, COUNTER_BACK + 10, scale=0.8),
+        place(jar(PALE_YELLOW), 534, COUNTER_BACK + 10, scale=0.8),
         cupboards(paint),
     )

@@ -8,7 +8,7 @@ from art.kit.canvas import picture, pictures
 from art.kit.guides import turning_arrow
 from art.kit.paint import FINE_LINE, bubble, gloss, gloss_arc, shadow, solid, speckle, stroke
 from art.kit.palette import DOUGH, ORANGE, RED, TEAL, WATER, WHITE
-from art.kit.shapes import arc, blob, curve, on_ellipse
+from art.kit.shapes import arc, blob, swirl
 from art.kit.svg import clip, fade, group, place
 from art.kit.vessels import Bowl
 
@@ -58,12 +58,15 @@ def water():
     )
 
 
+def spoon_trail(shape, tone):
+    """A furrow along the shape in something soft, with a light ridge beside it."""
+    return group(stroke(shape, tone.shade, 7), place(stroke(shape, tone.light, 3), -2, -5))
+
+
 @pictures("noddle_bowlPoweder{}.png", CANVAS, range(1, 4))
 def mixed_dough(frame):
     """Soft dough with the spoon's swirl in it, a third of a turn further in each frame."""
-    turn = frame * 120
-    swirl = curve(on_ellipse(0, 14, 8 + step * 4.4, 3 + step * 1.9, turn + step * 30) for step in range(25))
-    folds = stroke(swirl, DOUGH.shade, 7), place(stroke(swirl, DOUGH.light, 3), -2, -5)
+    folds = spoon_trail(swirl(0, 14, 114, 48, frame * 120), DOUGH)
     lumps = speckle(WHITE.base, 3, 14, 0, 20, 125, 52, seed=frame)
     dough = solid(blob(0, 24, 146, 72, frame, 0.07, 13), DOUGH, folds, lumps, depth=10, line=FINE_LINE)
     return in_mixing_bowl(dough)

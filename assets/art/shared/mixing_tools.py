@@ -2,9 +2,9 @@
 
 from art.kit.canvas import picture, pictures
 from art.kit.guides import arrow, turning_arrow
-from art.kit.paint import FINE_LINE, LINE, bubble, fill, flat, gloss, gloss_arc, shadow, solid, speckle, stroke, tube
+from art.kit.paint import FINE_LINE, LINE, bubble, fill, flat, gloss, knob, shadow, solid, speckle, stroke, tube
 from art.kit.palette import BLUE, CHARCOAL, GLASS, GLOSS, GOLDEN, GREEN, RED, STEEL, WATER, WHITE, WOOD, YELLOW, Tone
-from art.kit.shapes import box, circle, ellipse, lens, path, turned
+from art.kit.shapes import arc, box, circle, ellipse, lens, path, turned
 from art.kit.svg import both_sides, clip, cut_out, group, place
 
 POURING_TILT = 60  # The game tips the sack and the jug to the left by this many degrees.
@@ -81,33 +81,33 @@ def wooden_spoon():
         tube(path("M", SPOON_HEAD, "L", SPOON_GRIP), WOOD, 17, LINE),
         place([solid(ellipse(0, 0, 45, 32), WOOD, depth=4), hollow], *SPOON_HEAD, -43),
         tube(path("M66 -73L", SPOON_GRIP), RED, 23, LINE),
-        solid(circle(*SPOON_GRIP, 19), RED, depth=5),
-        gloss_arc(*SPOON_GRIP, 11, 11, 4),
+        knob(*SPOON_GRIP, 19),
     )
+
+
+def dipped(tool, x, y, reach):
+    """A tool whose tip goes under a surface at (x, y), within a ripple that spreads `reach` to either side."""
+    above_surface = path(arc(x, y, reach, 12, 180, 0), "H200V-200H", x - reach, "Z")
+    ripple = gloss(arc(x, y + 2, reach, 14, 15, 165), 5, 0.8)
+    return group(shadow(x, y + 2, reach + 4, 16), clip(above_surface, tool), ripple)
 
 
 @picture("spoon_sidetool1.png", SPOON_CANVAS)
 def dipped_spoon():
     """The spoon with its tip sunk in the bowl. Only strokes at the knob's height stir, so an arrow lies there."""
-    x, y = SPOON_HEAD[0] - 6, SPOON_HEAD[1] + 12
-    above_surface = path("M", x - 42, y, "a42 12 0 0 0 84 0H200V-200H", x - 42, "Z")
-    ripple = stroke(path("M", x - 40, y + 3, "q38 24 78 0"), GLOSS, 5, 0.8)
     to_and_fro = both_sides(arrow([(0, 0), (26, 0)], YELLOW, 11)), stroke(path("M-14 0H14"), YELLOW.base, 11)
     return group(
-        shadow(x + 2, y + 3, 50, 17),
-        clip(above_surface, wooden_spoon()),
-        ripple,
+        dipped(wooden_spoon(), SPOON_HEAD[0] - 6, SPOON_HEAD[1] + 12, 42),
         place(to_and_fro, SPOON_GRIP[0] - 78, SPOON_GRIP[1]),
     )
 
 
-def crank_arm(pivot, knob, tone, knob_radius):
+def crank_arm(pivot, grip, tone, knob_radius):
     """A steel arm from the point of its axle to that of a big, bright knob."""
     return group(
-        tube(path("M", pivot, "L", knob), STEEL, 22, LINE),
+        tube(path("M", pivot, "L", grip), STEEL, 22, LINE),
         solid(circle(*pivot, 19), STEEL, fill(circle(*pivot, 6), CHARCOAL.base), depth=4),
-        solid(circle(*knob, knob_radius), tone),
-        gloss_arc(*knob, knob_radius - 12, knob_radius - 12, 6),
+        knob(*grip, knob_radius, tone),
     )
 
 

@@ -17,14 +17,16 @@ HEAD_Y = -182
 NECK = 120  # From the middle of the head down to the point about which it tilts.
 
 PAD = "#8a788d"
+FOREARM = CHARCOAL.paler(0.1)  # Paler than the shoulders that it lies over.
+PAW_PAD = "#f5b5bd"
 PUPIL = "#3a2420"
 BLUSH = "#ffb3b0"
 THROAT = "#8c2b35"
 TONGUE = Tone("#ff8c94", "#ef6a78")
 
 # Where the paw on the right of the picture is; the other paw's place is given the same way, and mirrored.
-PAW_READY = (158, -14)
-PAW_EAGER = (176, -44)
+PAW_READY = (178, -12)
+PAW_EAGER = (190, -48)
 PAW_ON_CHEEK = (168, -92)
 PAW_WAVING = (200, -110)
 PAW_ON_BELLY = (78, 84)
@@ -71,6 +73,7 @@ def _eye(pose, inward):
 
 
 def _open_mouth(jaw):
+    """A mouth with its tongue, as wide open as the jaw has dropped."""
     side, floor = between(32, 54, jaw), between(98, 132, jaw)
     lip = ("Q", -side / 2, 70, 0, 60, "Q", side / 2, 70, side, 60)
     shape = path("M", -side, 60, lip, "C", side + 4, floor + 18, -side - 4, floor + 18, -side, 60, "Z")
@@ -79,6 +82,7 @@ def _open_mouth(jaw):
 
 
 def _mouth(pose):
+    """The mouth of a pose."""
     if pose.mouth is Mouth.OPEN:
         return _open_mouth(pose.jaw)
     shift = pose.sideways * 9
@@ -140,28 +144,31 @@ def panda_head(pose=CHEERFUL):
 
 
 def _pads():
-    return fill(ellipse(0, 8, 16, 13) + circle(-18, -10, 6) + circle(0, -18, 6.5) + circle(18, -10, 6), PAD)
+    """The pads of a paw or a foot, about the origin."""
+    return fill(ellipse(0, 8, 16, 13) + circle(-18, -10, 6) + circle(0, -18, 6.5) + circle(18, -10, 6), PAW_PAD)
 
 
 def _arm(paw):
     """The arm on the right of the picture, bent at the elbow."""
-    return tube(path("M104 -28Q", 172, 62, paw), CHARCOAL, 62, LINE, shine=False)
+    return tube(path("M136 10Q", 176, 62, paw), FOREARM, 58, LINE, shine=False)
 
 
 def _paw(paw):
+    """The paw on the right of the picture. Only a raised one shows its pads."""
     raised = paw[1] < 0
-    return place(solid(circle(0, 0, 36), CHARCOAL, _pads(), depth=5), *paw, 12) if raised else None
+    return place(solid(circle(0, 0, 36), FOREARM, _pads(), depth=5), *paw, 12) if raised else None
 
 
 def _body():
-    trunk = "M0 -86C110 -86 160 10 160 110C160 200 90 222 0 222S-160 200 -160 110C-160 10 -110 -86 0 -86Z"
-    shoulders = fill("M-200 -100H200V44Q0 -36 -200 44Z", CHARCOAL.base)
+    """The trunk with its dark shoulders, the feet and the bib."""
+    trunk = "M0 -96C140 -96 168 -30 168 110C168 200 90 222 0 222S-168 200 -168 110C-168 -30 -140 -96 0 -96Z"
+    shoulders = fill("M-200 -100H200V70Q120 40 100 -50H-100Q-120 40 -200 70Z", CHARCOAL.base)
     foot = solid(ellipse(0, 0, 50, 58), CHARCOAL, place(_pads(), scale=1.5))
-    dots = [circle(x, y, 6) for x, y in ((-52, -14), (0, -10), (52, -14), (-26, 16), (26, 16))]
+    dots = [circle(x, y, 6) for x, y in ((-44, -22), (0, -24), (44, -22), (-22, -2), (22, -2))]
     return group(
         solid(trunk, WHITE, shoulders, depth=14),
         (place(foot, side * 120, 176, side * 22) for side in (-1, 1)),
-        solid("M-92 -70Q-84 44 0 50Q84 44 92 -70Z", RED, fill("".join(dots), GLOSS, 0.9)),
+        solid("M-84 -70Q-78 16 0 20Q78 16 84 -70Z", RED, fill("".join(dots), GLOSS, 0.9)),
     )
 
 
@@ -172,6 +179,7 @@ def heart(tone=PINK):
 
 
 def _rising_hearts(height):
+    """A heart and a sparkle beside each cheek, from `height` 0 up to 1 at the ears."""
     return both_sides(
         place(heart(), between(200, 208, height), between(-190, -300, height), 16, between(0.6, 1.1, height)),
         sparkle(218, between(-150, -232, height), between(7, 15, height), YELLOW.shade),
@@ -192,6 +200,7 @@ def panda(pose=CHEERFUL):
 
 
 def _both_paws(paw):
+    """The fields of a pose that holds both paws alike."""
     return {"left_paw": paw, "right_paw": paw}
 
 

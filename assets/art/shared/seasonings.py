@@ -23,6 +23,7 @@ CUP_RIM_Y = -36
 
 
 def _sunflower():
+    """The flower on the oil's label."""
     petals = [place(flat(lens(27, 13), YELLOW.base, 1.5, YELLOW.deep), turn=turn) for turn in range(0, 360, 36)]
     return group(petals, solid(circle(0, 0, 11), SOY, depth=2, line=2))
 
@@ -106,6 +107,7 @@ def chilli_on_food():
 
 
 def _grains(tone, count, x, radius_x, radius_y):
+    """Coarse grains, strewn over an ellipse about (x, 0)."""
     grain = flat(box(0, 0, 6, 6, 2), tone.base, 1.2, tone.deep)
     return scatter(grain, count, x, 0, radius_x, radius_y, seed=count)
 

@@ -1,12 +1,14 @@
 """The small bowl of soup beside the spring rolls and the rice, and its spoon."""
 
 from art.kit.canvas import from_child, picture
-from art.kit.paint import FINE_LINE, fill, gloss, scatter, solid, sparkle, stroke
-from art.kit.palette import GLOSS, PURPLE, RED, YELLOW, Tone
+from art.kit.guides import arrow
+from art.kit.paint import gloss, knob, scatter, solid, sparkle, stroke
+from art.kit.palette import GLOSS, GREEN, PURPLE, RED, YELLOW, Tone
 from art.kit.shapes import ellipse, wave
-from art.kit.svg import place
+from art.kit.svg import group, place
 from art.kit.vessels import Bowl
 from art.shared import ingredients
+from art.shared.serving import china_spoon
 
 CANVAS = (176, 140)
 BOWL = Bowl(radius=84, depth=80, tone=PURPLE, dots=RED.base, foreshortening=0.48)
@@ -42,12 +44,9 @@ def soup():
 
 @picture("eattingview_rv_p6_soup_spoon.png", SPOON_CANVAS)
 def spoon():
-    """A china spoon that leans on the bowl, with its handle up towards the finger."""
-    scoop = "M18 10C6 22 -27 22 -27 0C-27 -14 -10 -18 6 -18"
-    handle = "Q36 -46 57 -99C63 -113 82 -106 77 -91Q54 -24 18 10Z"
-    hollow = fill(ellipse(-2, 0, 20, 11), YELLOW.shade)
-    china = solid(scoop + handle, YELLOW, hollow, depth=4, line=FINE_LINE + 0.5)
-    return place([china, gloss("M35 -40Q51 -66 63 -95", 3.5)], *SCOOP)
+    """A china spoon that leans on the bowl. No hand points at it, so it has a knob to take and an arrow to follow."""
+    china = place(china_spoon(YELLOW), 2, -1, -16, 0.6), knob(57, -78, 15)
+    return group(place(china, *SCOOP), arrow([(-22, 2), (-20, -22), (-12, -40)], GREEN, 10))
 
 
 @picture("eattingview_rv_p6_soup_inspoon.png", (52, 36))

@@ -1,25 +1,40 @@
 """The table-top stove, under the noodles' pot and under the pans."""
 
 from art.kit.canvas import picture
-from art.kit.paint import FINE_LINE, fill, flat, gloss, shadow, solid, stroke
-from art.kit.palette import CHARCOAL, GLOSS, ORANGE, RED, STEEL, TEAL, WHITE, YELLOW
-from art.kit.shapes import box, circle, drop, ellipse, on_ellipse, polygon
+from art.kit.paint import FINE_LINE, flame, gloss, shadow, solid, stroke
+from art.kit.palette import CHARCOAL, GLOSS, RED, STEEL, TEAL, WHITE
+from art.kit.shapes import box, circle, ellipse, on_ellipse, polygon
 from art.kit.svg import both_sides, group, place
 
 CANVAS = (490, 400)
 
 
-def _flame():
-    return group(flat(drop(0, 0, 11), ORANGE.base, 2, RED.base), fill(drop(0, 3, 5.5), YELLOW.base))
-
-
-def _knob():
+def _dial():
+    """A small red dial about the origin."""
     return solid(circle(0, 0, 17), RED, stroke("M0 0L6 -10", GLOSS, 4), depth=4, line=FINE_LINE)
 
 
+def stove_case(tone, back, front, foot):
+    """A white top that reaches from y = `back` to `front`, on a case in this tone that reaches down to `foot`."""
+    return group(
+        shadow(10, foot, 232, 26),
+        both_sides(solid(box(165, foot - 2, 50, 28, 10), CHARCOAL, depth=4)),
+        solid(box(0, front, 432, 2 * (foot - front), 26), tone, depth=10),
+        solid(polygon([(-190, back), (190, back), (220, front), (-220, front)], 34), WHITE, depth=6),
+    )
+
+
+def burner(radius_y):
+    """The black ring on which a vessel stands, about the origin."""
+    return solid(
+        ellipse(0, 0, 172, radius_y), CHARCOAL, stroke(ellipse(0, 0, 160, radius_y - 9), STEEL.deep, FINE_LINE)
+    )
+
+
 def _ring_of_flames(y, radius_x, radius_y):
+    """Flames along the near half of an ellipse, leaning outwards."""
     turns = range(12, 169, 13)
-    return [place(_flame(), *on_ellipse(5, y, radius_x, radius_y, turn), (90 - turn) * 0.5, 1.15) for turn in turns]
+    return [place(flame(), *on_ellipse(5, y, radius_x, radius_y, turn), (90 - turn) * 0.5, 1.15) for turn in turns]
 
 
 # The wok hides the inner ring, which is there for the frying pan: that stands further back.
@@ -28,14 +43,10 @@ def _ring_of_flames(y, radius_x, radius_y):
 @picture("noddle_Stove.png", CANVAS, burner_y=10, rings=[(-6, 140, 70)])
 def stove(burner_y, rings):
     """The stove, alight. Its rings of flames, each a (y, radius_x, radius_y), show round the foot of the vessel."""
-    top = polygon([(-190, -76), (190, -76), (220, 112), (-220, 112)], 34)
     return group(
-        shadow(10, 168, 232, 28),
-        both_sides(solid(box(165, 166, 50, 28, 10), CHARCOAL, depth=4)),
-        solid(box(0, 112, 432, 112, 26), TEAL, depth=10),
-        solid(top, WHITE, depth=6),
-        solid(ellipse(5, burner_y, 172, 82), CHARCOAL, stroke(ellipse(5, burner_y, 160, 73), STEEL.deep, FINE_LINE)),
+        stove_case(TEAL, back=-76, front=112, foot=168),
+        place(burner(82), 5, burner_y),
         (_ring_of_flames(*ring) for ring in rings),
-        (place(_knob(), x, 139) for x in (-70, 0, 70)),
+        (place(_dial(), x, 139) for x in (-70, 0, 70)),
         gloss("M-196 130h50", 6, 0.5),
     )

@@ -10,6 +10,7 @@ GROOVE = box(0, 0, 204, 28, 14)
 
 
 def _stopwatch():
+    """A red stopwatch about the origin."""
     marks = "".join(circle(*on_ellipse(0, 0, 15, 15, angle), 1.6) for angle in range(0, 360, 90))
     return group(
         tube("M0 -26v-6M-6 -33h12", STEEL, 5),

@@ -3,25 +3,20 @@
 import random
 
 from art.kit.canvas import from_screen, picture
-from art.kit.paint import FINE_LINE, LINE, fill, gloss, scatter, solid, spots, stroke, tube
-from art.kit.palette import CHARCOAL, DOUGH, PURPLE, RED, STEEL, WOOD, Tone, mix
-from art.kit.shapes import arc, box, ellipse, path, turned
-from art.kit.svg import both_sides, clip, cut_out, group, place
+from art.kit.paint import LINE, fill, gloss, scatter, solid, spots, tube
+from art.kit.palette import CHARCOAL, DOUGH, PURPLE, RED, WOOD, Tone, mix
+from art.kit.shapes import arc, blob, ellipse, path, turned
+from art.kit.svg import both_sides, clip, fade, group, place
 from art.kit.vessels import Bowl, plate
 
 CANVAS = (420, 290)
 WOK = Bowl(radius=176, depth=134, tone=RED, foreshortening=0.52)
 RIM_Y = -3
 RIM_ON_SCREEN = (339, 446)
-LINING = Tone("#bdb2ae", "#8f8388")  # Warm, so that clear oil looks golden on it.
+LINING = Tone("#f3e3c8", "#cdb59a")  # Cream enamel, so that clear oil looks golden on it.
 
 PORTION_CANVAS = (290, 150)  # For a portion on the dish or in the wok.
 PIECE_CANVAS = (56, 56)  # For one falling piece.
-
-
-def _rim():
-    ring = solid(ellipse(0, 0, WOK.radius, WOK.rim_height), STEEL, depth=4)
-    return group(cut_out(WOK.opening, ring), stroke(WOK.opening, width=FINE_LINE))
 
 
 @picture("p1_soup_kadai_back_part.png", CANVAS)
@@ -31,10 +26,10 @@ def wok_back():
     inside = (
         fill(WOK.opening, LINING.shade),
         fill(ellipse(10, 20, *WOK.inner_radii), LINING.base),
-        fill(ellipse(2, 36, 116, 50), mix(LINING.base, DOUGH.base, 0.45)),
+        fill(ellipse(2, 36, 116, 50), mix(LINING.base, DOUGH.base, 0.8)),
         gloss(arc(0, 4, 140, 66, 292, 332), 5, 0.4),
     )
-    return place([both_sides(ear), clip(WOK.opening, inside), _rim()], 0, RIM_Y)
+    return place([both_sides(ear), clip(WOK.opening, inside), WOK.steel_rim()], 0, RIM_Y)
 
 
 @picture("p1_soup_kadai_front_part.png", CANVAS)
@@ -43,8 +38,7 @@ def wok_front():
     side, foot = WOK.radius - 2, WOK.depth
     belly = path("M", -side, 0, "C", -side, 92, -88, foot, 0, foot, "C", 88, foot, side, 92, side, 0, "Z")
     wall = solid(belly, WOK.tone, depth=11), gloss(arc(0, 16, 164, 94, 116, 142), 6, 0.55)
-    near_half = box(0, 100, 400, 200)
-    return place([cut_out(ellipse(0, 0, WOK.radius, WOK.rim_height), wall), clip(near_half, _rim())], 0, RIM_Y)
+    return place(WOK.pan_front(wall), 0, RIM_Y)
 
 
 @picture("p1_soup_dish.png", (350, 200))
@@ -67,6 +61,11 @@ def portion_on_dish(piece, count=26, scale=1):
 def portion_in_wok(piece, count=10, seed=0, scale=1):
     """The same pieces, strewn thinly enough for the portions beneath to show."""
     return scatter(piece, count, 0, 0, 116, 44, seed=seed, spin=60, scale=scale)
+
+
+def juices(tone, frame):
+    """What runs from the food to the bottom of the wok, in another shape in each frame."""
+    return fade(0.75, solid(blob(0, 22, 132, 54, frame, 0.05), tone, depth=4, line=0))
 
 
 def stirred(pieces, count, turn, radius_x=118, radius_y=46, seed=0):

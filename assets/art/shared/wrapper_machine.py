@@ -108,7 +108,16 @@ def hopper_front():
 
 @picture("momos_Plate.png", (390, 296))
 def round_plate():
-    """The plate that catches the rounds, and on which momos and cookies are served. Pale dough needs its glaze."""
-    radius, foreshortening = 182, 0.55
-    glaze = fill(ellipse(0, 0, radius * 0.9, radius * foreshortening * 0.86), BLUE.base, 0.4)
-    return place([plate(radius, BLUE, foreshortening), glaze], 0, PLATE_DROP)
+    """The plate that catches the rounds, and on which momos and cookies are served."""
+    return place(plate(182, BLUE, 0.55), 0, PLATE_DROP)
+
+
+def dough_round(radius, tone=DOUGH):
+    """A thin round of dough about the origin, dusted with flour, 0.57 times as high as it is wide."""
+    height = radius * 0.57
+    dusting = speckle(WHITE.base, 1.7, round(radius / 4), 2, 0, radius * 0.72, height * 0.66, seed=3)
+    rim = stroke(arc(0, 0, radius * 0.8, height * 0.72, 10, 80), tone.shade, 2.5)
+    return group(
+        solid(blob(0, 0, radius, height, seed=2, wobble=0.02), tone, dusting, rim, depth=5, line=FINE_LINE),
+        gloss_arc(0, 0, radius * 0.8, height * 0.74, 4, 0.9),
+    )

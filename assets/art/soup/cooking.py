@@ -3,12 +3,12 @@
 from art.kit.canvas import from_screen, picture, pictures
 from art.kit.paint import FINE_LINE, LINE, bubble, flat, gloss, gloss_arc, shadow, solid, speckle, stroke, tube
 from art.kit.palette import BLUE, GLOSS, GOLDEN, OIL, RED, SOY, WATER, WHITE, YELLOW, mix
-from art.kit.shapes import arc, blob, curve, ellipse, on_ellipse, polygon, wave
+from art.kit.shapes import arc, blob, ellipse, polygon, swirl, wave
 from art.kit.svg import fade, group, place
 from art.shared import ingredients
 from art.shared.batter import BATTER
 from art.shared.seasonings import CHILLI_SAUCE
-from art.shared.wok import PIECE_CANVAS, PORTION_CANVAS, WOK, in_wok, portion_in_wok, portion_on_dish, stirred
+from art.shared.wok import PIECE_CANVAS, PORTION_CANVAS, WOK, in_wok, juices, portion_in_wok, portion_on_dish, stirred
 from art.soup.dish import BROTH, afloat
 
 CARTON_CANVAS = (220, 250)
@@ -74,13 +74,13 @@ def vegetable_in_wok(number):
 def stir_fry(frame):
     """The vegetables, stirred on in each frame, in their own golden juices."""
     pieces = [place(piece, scale=0.86) for piece, _ in VEGETABLES.values()]
-    juices = fade(0.75, solid(blob(0, 22, 132, 54, frame, 0.05), mix(OIL, GOLDEN, frame / 7), depth=4, line=0))
-    return in_wok(MIX_ON_SCREEN, juices, place(stirred(pieces, 78, frame * 32, 126, 50), 0, 14))
+    oil = juices(mix(OIL, GOLDEN, frame / 7), frame)
+    return in_wok(MIX_ON_SCREEN, oil, place(stirred(pieces, 78, frame * 32, 126, 50), 0, 14))
 
 
 def _streak(tone, turn, width):
-    points = [on_ellipse(0, 0, 14 + step * 8, 6 + step * 3.6, turn + step * 32) for step in range(15)]
-    return stroke(curve(points), tone.base, width)
+    """A sauce that is being stirred into the broth."""
+    return stroke(swirl(0, 0, 126, 56, turn, rounds=1.25), tone.base, width)
 
 
 @pictures("p1_kadai_ani_mix_{}.png", MIX_CANVAS, SIMMERING_FRAMES)

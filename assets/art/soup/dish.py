@@ -1,12 +1,13 @@
 """The soup, what floats in it, its spoon, and the finished bowl."""
 
-from art.kit.paint import bubble, fill, gloss, scatter, solid, tube
-from art.kit.palette import RED, TEAL, WHITE, YELLOW, Tone
-from art.kit.shapes import ellipse, wave
+from art.kit.paint import bubble, scatter, tube
+from art.kit.palette import RED, TEAL, YELLOW, Tone
+from art.kit.shapes import wave
 from art.kit.svg import group, place
 from art.kit.vessels import Bowl
 from art.shared import ingredients
 from art.shared.level_card import level_card, steam
+from art.shared.serving import china_spoon
 
 BROTH = Tone("#ffb54d", "#f0902e")
 SERVING_BOWL = Bowl(radius=200, depth=196, tone=RED, dots=TEAL.base, foreshortening=0.48)
@@ -18,10 +19,12 @@ def batter_wisp():
 
 
 def _large_pieces():
+    """The vegetables by which the soup is known."""
     return [ingredients.carrot_slice(), ingredients.mushroom_slice(), ingredients.broccoli()]
 
 
 def _small_pieces():
+    """The vegetables that fill the gaps."""
     return [ingredients.pea(), ingredients.corn_kernel(), ingredients.dice(RED, 17)]
 
 
@@ -42,18 +45,11 @@ def morsels(radius_x, radius_y, count=12, seed=3):
     return place(layers, scale=(1, flatness))
 
 
-def soup_spoon(broth=None, tone=WHITE):
-    """A china spoon with its scoop about the origin and its handle to the upper right, empty or full of a broth."""
-    spoon = "M-48 0C-48 -26 -8 -32 22 -24Q70 -50 112 -104Q128 -114 134 -96Q100 -28 48 6C34 38 -48 40 -48 0Z"
-    hollow = fill(ellipse(-4, 0, 35, 18), (broth or tone).shade), broth and fill(ellipse(-2, 2, 32, 15), broth.base)
-    return group(solid(spoon, tone, hollow, depth=6), gloss("M62 -36Q92 -58 116 -92", 4))
-
-
 @level_card(4)
 def soup_dish():
     """A steaming bowl of vegetable soup with the spoon in it, about the origin."""
     soup = SERVING_BOWL.liquid(BROTH, 0.9, place(morsels(146, 56), -6, 10))
     return group(
         place(steam(62), -20, -112),
-        place([SERVING_BOWL.holding(soup), place(soup_spoon(BROTH, TEAL), 98, -14, -8, 0.92)], 0, -10),
+        place([SERVING_BOWL.holding(soup), place(china_spoon(TEAL, BROTH), 98, -14, -8, 0.92)], 0, -10),
     )

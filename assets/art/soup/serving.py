@@ -1,13 +1,15 @@
 """The soup on the panda's table: its bowl, its spoon, and the coriander beside it."""
 
 from art.kit.canvas import from_child, picture
+from art.kit.guides import arrow
 from art.kit.paint import fill, gloss, scatter
-from art.kit.palette import RED, TEAL, YELLOW
+from art.kit.palette import GREEN, RED, TEAL, YELLOW
 from art.kit.shapes import ellipse
 from art.kit.svg import group, place
 from art.kit.vessels import Bowl
 from art.shared import ingredients
-from art.soup.dish import BROTH, morsels, soup_spoon
+from art.shared.serving import china_spoon
+from art.soup.dish import BROTH, morsels
 
 CANVAS = (270, 196)
 BOWL = Bowl(radius=130, depth=110, tone=RED, dots=TEAL.base, foreshortening=0.52)
@@ -45,7 +47,7 @@ def soup():
 def spoon():
     """The china spoon, with its scoop under the spoonful."""
     x, y = from_child(SPOON_CANVAS, 43, 31)
-    return place(soup_spoon(tone=TEAL), x + 2, y - SCOOP_RISE, 10, SPOON_SCALE)
+    return place(china_spoon(TEAL), x + 2, y - SCOOP_RISE, 10, SPOON_SCALE)
 
 
 @picture("EV_soupview_p2_soup_inspoon1.png", SPOONFUL_CANVAS, garnished=True)
@@ -70,14 +72,15 @@ def coriander_leaf():
 @picture("EV_soupview_p2_corainderbowl1.png", HERB_CANVAS, standing=False)
 @picture("EV_soupview_p2_corainderbowl.png", HERB_CANVAS, standing=True)
 def coriander_bowl(standing):
-    """The small bowl, on its shadow unless it has been lifted."""
-    return place(HERB_BOWL.holding(standing=standing), 0, HERB_RIM_Y)
+    """The small bowl. Until it is lifted it has its shadow, and an arrow that points up to the soup's rim."""
+    invitation = arrow([(-10, 50), (24, 47), (54, 32)], GREEN, 12)
+    return group(place(HERB_BOWL.holding(standing=standing), 0, HERB_RIM_Y), standing and invitation)
 
 
 @picture("EV_soupview_p2_corainderbowl_front.png", HERB_CANVAS)
 def coriander_bowl_front():
-    """Its near wall."""
-    return place(HERB_BOWL.front(), 0, HERB_RIM_Y)
+    """Its near rim, which lies over the leaves and leaves the arrow free."""
+    return place(HERB_BOWL.near_rim(), 0, HERB_RIM_Y)
 
 
 @picture("EV_soupview_p2_corainder.png", (140, 100))

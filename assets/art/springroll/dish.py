@@ -9,7 +9,7 @@ from art.shared import ingredients
 from art.shared.dips import dip_bowl, lettuce
 from art.shared.level_card import level_card
 
-CRISP = Tone("#f9bd55", "#df8f30")
+CRISP = Tone("#f5ad42", "#d98026")
 ROLL_WIDTH = 68
 
 

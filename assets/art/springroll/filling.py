@@ -37,6 +37,7 @@ def shreds_in_wok(number):
 
 
 def _stir_fry(frame, juices, glazed):
+    """The shreds in a pool of their juices, stirred on in each frame."""
     pool = fill(blob(0, 4, 128, 50, frame, 0.04), juices.shade, 0.85)
     return place([pool, stirred(shreds(glazed, 0.95), 108, frame * 36, 116, 46)], -4, 4)
 

@@ -2,8 +2,8 @@
 
 from art.kit.canvas import from_child, from_screen, picture, pictures
 from art.kit.guides import arrow
-from art.kit.paint import FINE_LINE, LINE, cast_shadow, fill, flat, gloss_arc, solid, speckle, stroke
-from art.kit.palette import DOUGH, GLOSS, RED, WHITE, WOOD, YELLOW
+from art.kit.paint import FINE_LINE, LINE, cast_shadow, fill, flat, gloss_arc, knob, solid, speckle, stroke
+from art.kit.palette import BLUE, DOUGH, GLOSS, GOLDEN, GREEN, RED, WHITE, Tone
 from art.kit.shapes import arc, blob, box, circle, ellipse, path
 from art.kit.svg import clip, group, mirror, place
 from art.shared.batter import BATTER
@@ -15,8 +15,8 @@ from art.springroll.filling import heap
 CANVAS = (420, 480)
 ROLL_CANVAS = (212, 80)
 ROLL_LENGTH = 204
-PASTRY = DOUGH.paler(0.3)
-UNDERSIDE = DOUGH
+PASTRY = Tone("#fffaea", "#f8e0ae")
+UNDERSIDE = Tone("#fff0c8", "#f2cd8c")
 
 # A plump square that stands on a corner, and reaches the four dots of batter.
 SHEET = (
@@ -31,6 +31,7 @@ UP, LEFT, RIGHT = (0, -1), (-1, 0), (1, 0)
 
 
 def _on_wrapper(x, y):
+    """The canvas point under one of the game's screen points."""
     return from_screen(x, y, centre=(295, 410))
 
 
@@ -44,13 +45,14 @@ FAR_TIP = -150  # The game brings the finished roll back from here.
 def _swipe(start, way):
     """A knob where the finger must land, and an arrow the way it must go."""
     x, y = _on_wrapper(*start)
-    shaft = arrow([(x, y), (x + way[0] * ARROW_LENGTH, y + way[1] * ARROW_LENGTH)], YELLOW, 13)
-    return group(shaft, solid(circle(x, y, 19), RED, depth=4, line=FINE_LINE), gloss_arc(x, y, 11, 11, 4))
+    shaft = arrow([(x, y), (x + way[0] * ARROW_LENGTH, y + way[1] * ARROW_LENGTH)], GREEN, 13)
+    return group(shaft, knob(x, y, 19))
 
 
 def _pastry():
-    freckles = speckle(PASTRY.shade, 2.6, 46, 0, 0, 160, 160), speckle(GLOSS, 2, 40, 0, 0, 150, 150, seed=1)
-    return solid(SHEET, PASTRY, stroke(arc(0, 0, 104, 104, 200, 260), GLOSS, 7, 0.7), freckles)
+    """The whole sheet, with a toasted edge and freckles."""
+    freckles = speckle(DOUGH.shade, 3, 46, 0, 0, 160, 160), speckle(GOLDEN.base, 1.8, 24, 0, 0, 150, 150, seed=1)
+    return solid(SHEET, PASTRY, stroke(SHEET, DOUGH.shade, 22, 0.55), gloss_arc(0, 0, 104, 104, 7, 1), freckles)
 
 
 def _flat_part(near=200, left=-200, right=200):
@@ -66,6 +68,7 @@ def _flap(shape):
 
 
 def _filling():
+    """The filling, at its place on the sheet."""
     return place(heap(84, 31, 0.72, seed=5), 0, FILLING_Y)
 
 
@@ -89,11 +92,12 @@ def _envelope(near):
 
 @picture("p2_srv_wrapper_ani_1.png", CANVAS)
 def floured_place():
-    """Flour on the counter in the wrapper's shape, and a ring for each dot. The first, where to aim, is red."""
-    flour = fill(SHEET, WHITE.base, 0.6), speckle(GLOSS, 2.6, 120, 0, 0, 140, 140)
-    rings = [flat(circle(*dot, 17), WHITE.base, FINE_LINE, WOOD.base) for dot in DOTS[1:]]
-    target = flat(circle(*DOTS[0], 19), WHITE.base, 5, RED.base), fill(circle(*DOTS[0], 8), RED.base)
-    return group(place([flour, stroke(SHEET, WOOD.shade, LINE, dashes=(10, 12))], scale=0.985), rings, target)
+    """A floured mat, just small enough to vanish under the wrapper, with a ring for each dot. The first is red."""
+    flour = speckle(GLOSS, 2.4, 70, 0, 0, 104, 104)
+    course = stroke(SHEET, GLOSS, 6, dashes=(12, 16))
+    rings = [flat(circle(*dot, 17), WHITE.base) for dot in DOTS[1:]]
+    target = flat(circle(*DOTS[0], 22), RED.base), stroke(circle(*DOTS[0], 12), GLOSS, 6)
+    return group(place(solid(SHEET, BLUE.paler(0.15), flour), scale=0.995), place(course, scale=0.86), rings, target)
 
 
 @picture("p2_srv_wrapper_ani_2.png", CANVAS)
@@ -128,6 +132,7 @@ def open_envelope():
 
 
 def _roll_at(y, thickness=1):
+    """The raw roll, this far down the sheet."""
     return place([cast_shadow(box(0, 0, ROLL_LENGTH, 68, 28)), roll(UNDERSIDE)], 0, y, scale=(1, thickness))
 
 
@@ -151,6 +156,7 @@ def roll(tone):
 
 
 def _dollop(radius_x, radius_y):
+    """A glossy spot of batter about the origin."""
     shape = blob(0, 0, radius_x, radius_y, seed=2, wobble=0.07)
     shine = gloss_arc(0, 0, radius_x * 0.62, radius_y * 0.58, 4, 0.9)
     return group(solid(shape, BATTER, depth=4, line=FINE_LINE), shine)

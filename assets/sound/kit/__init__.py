@@ -8,7 +8,7 @@ sound's name, so a sound is the same in every build.
 from numpy.random import uniform
 
 from sound.kit.catalogue import sound
-from sound.kit.filters import bandpass, highpass, lowpass, room
+from sound.kit.filters import bandpass, highpass, room
 from sound.kit.foley import (
     bubble,
     bubbles,
@@ -32,7 +32,7 @@ from sound.kit.speech import voice
 __all__ = (
     ["RATE", "sound", "uniform", "voice"]
     + ["after", "curve", "decay", "fade", "mix", "pulse", "scatter", "series", "swell", "times", "wobble"]
-    + ["bandpass", "highpass", "lowpass", "room"]
+    + ["bandpass", "highpass", "room"]
     + ["bubble", "bubbles", "click", "clink", "crackle", "crunch", "knock", "noise", "puff", "shake", "sizzle"]
     + ["squelch", "thud", "whoosh"]
     + ["arpeggio", "bass", "boing", "chime", "mallet", "note", "pluck", "tone", "twinkles"]

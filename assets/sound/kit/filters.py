@@ -21,11 +21,6 @@ def high_response(frequencies, cutoff):
     return (frequencies / cutoff) ** 3 * low_response(frequencies, cutoff)
 
 
-def lowpass(signal, cutoff):
-    """The signal without its highs."""
-    return equalise(signal, lambda frequencies: low_response(frequencies, cutoff))
-
-
 def highpass(signal, cutoff):
     """The signal without its lows."""
     return equalise(signal, lambda frequencies: high_response(frequencies, cutoff))
