@@ -1,20 +1,9 @@
 """Everything that is spoken."""
 
-from functools import partial
-
 from sound import kit
 
 VOICE_LEVEL = 4
 CHEERING_PITCH = 260
-
-CHEERS = {
-    "amzing": "Amazing!",
-    "GOOD_JOB": "Good job!",
-    "owsome": "Awesome!",
-    "Well_Done": "Well done!",
-    "perfect": "Perfect!",
-    "wokfeastrecipe": "Wok Feast recipe!",
-}
 
 
 def cheer(words):
@@ -22,8 +11,40 @@ def cheer(words):
     return kit.room(kit.voice(words, CHEERING_PITCH), 0.25, wet=0.1)
 
 
-for name, words in CHEERS.items():
-    kit.sound(name, level=VOICE_LEVEL)(partial(cheer, words))
+@kit.sound("amzing", level=VOICE_LEVEL)
+def amazing():
+    """One of the words of praise."""
+    return cheer("Amazing!")
+
+
+@kit.sound("GOOD_JOB", level=VOICE_LEVEL)
+def good_job():
+    """One of the words of praise."""
+    return cheer("Good job!")
+
+
+@kit.sound("owsome", level=VOICE_LEVEL)
+def awesome():
+    """One of the words of praise."""
+    return cheer("Awesome!")
+
+
+@kit.sound("Well_Done", level=VOICE_LEVEL)
+def well_done():
+    """One of the words of praise."""
+    return cheer("Well done!")
+
+
+@kit.sound("perfect", level=VOICE_LEVEL)
+def perfect():
+    """One of the words of praise."""
+    return cheer("Perfect!")
+
+
+@kit.sound("wokfeastrecipe", level=VOICE_LEVEL)
+def title():
+    """The game's name, called out."""
+    return cheer("Wok Feast recipe!")
 
 
 @kit.sound("tap to eat", level=VOICE_LEVEL)

@@ -20,7 +20,7 @@ FLAT_DROP = 24  # Drawn this low, a cookie of the front row lies clear of the ca
 FOLDED_WIDTH = 88
 
 TRAY_SIZE = (256, 122)
-TRAY_MIDDLE = (-6, 4)
+TRAY_MIDDLE = (-6, 2)
 
 
 @picture("fc_p2_cookie_inPlate.png", (148, 116))

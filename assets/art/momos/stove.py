@@ -86,7 +86,7 @@ def pan_front():
     return group(cut_out(ellipse(0, 0, PAN.radius, PAN.rim_height), wall), PAN.near_rim())
 
 
-@picture("momos_frypen_water.png", LIQUID_CANVAS, CLEAR_WATER, 0.13)
+@picture("momos_frypen_water.png", LIQUID_CANVAS, CLEAR_WATER, 0.05)
 @picture("momos_frypen_oil.png", LIQUID_CANVAS, OIL, 0.95)
 def liquid(tone, density):
     """A liquid's surface. The momos lie under the water, but on the oil."""

@@ -101,7 +101,7 @@ def strainer():
     holes = "".join(circle(column * 19, y, 5) for y, reach in rows for column in range(-reach, reach + 1))
     sieve = solid(moon, YELLOW, fill(holes, YELLOW.deep), depth=6), gloss("M-66 -24Q-40 -32 -14 -33", 5)
     handle = tube("M70 -8H150", RED, 24, LINE)
-    return place([handle, sieve], -30, -12, -30)
+    return place([handle, sieve], -30, -10, -30)
 
 
 @pictures("rv_p0_rice_waterani{}.png", (90, 160), range(1, STREAM_FRAMES + 1))

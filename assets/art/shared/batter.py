@@ -21,7 +21,7 @@ def water():
     """A clear pool, 276 x 112, whose middle is 24 above the canvas's."""
     ripples = stroke(arc(14, 2, 70, 26, 300, 600) + arc(14, 2, 34, 12, 120, 400), WATER.light, 3)
     bubbles = [bubble(*each) for each in ((-88, 14, 6), (-70, 26, 4), (104, -6, 5))]
-    return place([clear_pool(138, 56, CLEAR_WATER, density=0.14), ripples, bubbles], -4, -24)
+    return place([clear_pool(138, 56, CLEAR_WATER, density=0.1), ripples, bubbles], -4, -24)
 
 
 @picture("soupview_bowlflour.png", (250, 150))

@@ -1,11 +1,10 @@
 """The small bowl of soup beside the spring rolls and the rice, and its spoon."""
 
 from art.kit.canvas import from_child, picture
-from art.kit.guides import arrow
 from art.kit.paint import gloss, knob, scatter, solid, sparkle, stroke
-from art.kit.palette import GLOSS, GREEN, PURPLE, RED, YELLOW, Tone
+from art.kit.palette import GLOSS, PURPLE, RED, YELLOW, Tone
 from art.kit.shapes import ellipse, wave
-from art.kit.svg import group, place
+from art.kit.svg import place
 from art.kit.vessels import Bowl
 from art.shared import ingredients
 from art.shared.serving import china_spoon
@@ -44,9 +43,9 @@ def soup():
 
 @picture("eattingview_rv_p6_soup_spoon.png", SPOON_CANVAS)
 def spoon():
-    """A china spoon that leans on the bowl. No hand points at it, so it has a knob to take and an arrow to follow."""
-    china = place(china_spoon(YELLOW), 2, -1, -16, 0.6), knob(57, -78, 15)
-    return group(place(china, *SCOOP), arrow([(-22, 2), (-20, -22), (-12, -40)], GREEN, 10))
+    """A china spoon that leans on the bowl. No hand points at it, so it has a bright knob to take it by."""
+    china = place(china_spoon(YELLOW), 2, -3, -16, 0.6), knob(57, -80, 15)
+    return place(china, *SCOOP)
 
 
 @picture("eattingview_rv_p6_soup_inspoon.png", (52, 36))
