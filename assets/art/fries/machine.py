@@ -127,7 +127,7 @@ def falling_fries(frame):
 @picture("potato_Plate.png", (390, 220))
 def fries_plate():
     """The plate that the fries lie on, from the machine to the table."""
-    return plate(180, TEAL, foreshortening=0.46)
+    return plate(180, BLUE, foreshortening=0.46)
 
 
 @pictures("Plate_French_Fries_{}.png", (290, 160), {1: -1, 2: 1})

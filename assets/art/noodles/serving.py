@@ -2,7 +2,7 @@
 
 from art.kit.canvas import picture, pictures
 from art.kit.paint import FINE_LINE, gloss, gloss_arc, shadow, solid
-from art.kit.palette import BLUE, TEAL
+from art.kit.palette import BLUE, PURPLE
 from art.kit.shapes import curve, on_ellipse, sine
 from art.kit.svg import group, place
 from art.kit.vessels import Bowl, plate
@@ -23,7 +23,7 @@ BOWL_LIP = (-56, -10)  # Of the tipped bowl, on the pour's canvas.
 @picture("noddles_bigPlate.png", (500, 350))
 def serving_plate():
     """The big plate on which the dish is sauced, topped and eaten."""
-    return plate(232, TEAL, foreshortening=0.6)
+    return plate(232, PURPLE, foreshortening=0.6)
 
 
 def _serving(tone):

@@ -19,6 +19,7 @@ BLOCK_TOP = (382, 424)  # The middle of the block's top face, on the screen.
 BLOCK_SIZE = (180, 92, 42)  # Width, depth and height.
 SLICE_CUTS = (-26, 26)  # From the middle of the block.
 CUT_GAP = 4
+TIMBER = WOOD.darker(0.14)  # Darker than the counter that the board lies on.
 
 
 def _slanted(x, y):
@@ -75,13 +76,13 @@ def board():
     """A thick wooden board with a groove, and a grip to the left."""
     top = "M-140 -104H164Q190 -104 192 -80L200 72Q201 100 172 100H-146Q-172 100 -172 74V40Q-208 40 -208 0"
     top += "Q-208 -38 -168 -38L-166 -80Q-164 -104 -140 -104Z"
-    grain = stroke("M-120 -62q60 -8 120 0M50 -40q50 6 110 -2M-130 52q40 8 90 2M30 70q60 -8 130 0", WOOD.shade, 3, 0.5)
-    groove = stroke(polygon([(-150, -88), (176, -88), (184, 84), (-156, 84)], 18), WOOD.shade, 4, 0.6)
+    grain = stroke("M-120 -62q60 -8 120 0M50 -40q50 6 110 -2M-130 52q40 8 90 2M30 70q60 -8 130 0", TIMBER.shade, 3, 0.5)
+    groove = stroke(polygon([(-150, -88), (176, -88), (184, 84), (-156, 84)], 18), TIMBER.shade, 4, 0.6)
     return group(
         cast_shadow(top, 9, 24),
-        place(flat(top, WOOD.shade, LINE), 0, 15),
-        solid(top, WOOD, grain, groove, depth=4),
-        flat(ellipse(-184, 0, 10, 12), WOOD.deep),
+        place(flat(top, TIMBER.shade, LINE), 0, 15),
+        solid(top, TIMBER, grain, groove, depth=4),
+        flat(ellipse(-184, 0, 10, 12), TIMBER.deep),
         gloss("M-136 -96h70", 4, 0.6),
     )
 
