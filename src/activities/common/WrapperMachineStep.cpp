@@ -18,11 +18,7 @@ class WrapperMachineStep final : public Step {
   WrapperMachineStep(ActivityView& view, const WrapperMachine& machine) : Step(view), celebrates(machine.celebrates) {
     for (int wrapper = 0; wrapper < wrapperCount; ++wrapper) {
       rollSprites.push_back(addProp(machine.wrapperPicture, {.at = wrapperPlace(wrapper), .opacity = transparent}));
-    }
-    for (int outlet = 0; outlet < std::ssize(outlets); ++outlet) {
-      outletRolls.push_back(
-          addProp(machine.wrapperPicture,
-                  {.at = outletPlace(outlet), .z = machine.outletZ, .scale = 0, .anchor = Point{1, 0.6}}));
+      if (wrapper < std::ssize(outlets)) addOutletRoll(wrapper, machine);
     }
     holdInput(2s);
     dough->run(wait(1s), hopInto(doughPlace, 60));
@@ -33,6 +29,13 @@ class WrapperMachineStep final : public Step {
  private:
   Sprite* addPart(int part, const Placement& placement) {
     return addProp(numbered("momos_machine_part_%d.png", part), placement);
+  }
+
+  // At the pile's z, a wrapper from this outlet lands on the one it flies to, and under those above that.
+  void addOutletRoll(int outlet, const WrapperMachine& machine) {
+    outletRolls.push_back(
+        addProp(machine.wrapperPicture,
+                {.at = outletPlace(outlet), .z = machine.outletZ, .scale = 0, .anchor = Point{1, 0.6}}));
   }
 
   void turn(int crankMoveCount) {
