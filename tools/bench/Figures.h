@@ -1,5 +1,5 @@
 // The benchmark's measurements. Each prints its figures beside their budgets, and throws if the game cannot be played.
-// All but the first two need a display.
+// All but the first two need a display of their own.
 #pragma once
 
 #include "bench/Report.h"

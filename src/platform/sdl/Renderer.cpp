@@ -1,6 +1,7 @@
 #include "platform/sdl/Renderer.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,13 @@ SDL_Renderer* createRenderer(SDL_Window& window) {
   SDL_Renderer* const renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw SdlError("cannot draw with OpenGL");
   return renderer;
+}
+
+// Left to itself, the C library soon serves blocks as large as pictures from its heaps, one for each decoding thread,
+// and keeps them when they are freed. The process then grows with every round of the game.
+void returnFreedPicturesToSystem() {
+  constexpr int largeBlockBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
 }
 
 SDL_BlendMode premultipliedBlend() {
@@ -57,7 +65,9 @@ int rounded(double pixels) { return static_cast<int>(std::lround(pixels)); }
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window, AssetFolder& assets)
-    : assets(assets), renderer(createRenderer(window)), texts(*renderer, assets) {}
+    : assets(assets), renderer(createRenderer(window)), texts(*renderer, assets) {
+  returnFreedPicturesToSystem();
+}
 
 Size Renderer::pixelSize() const {
   int width = 0;
