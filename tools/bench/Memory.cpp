@@ -15,7 +15,7 @@ constexpr int drawEvery = 30;
 
 // With the launcher's options, and the host loaded. It lasts as long as the process.
 void startJava() {
-  std::vector<std::string> texts{COOKPLAY_JAVA_OPTIONS, "-Djava.class.path=" COOKPLAY_HOST_JAR};
+  std::vector<std::string> texts{COOKPLAY_JAVA_OPTIONS, std::string("-Djava.class.path=") + COOKPLAY_HOST_JAR};
   std::vector<JavaVMOption> options;
   options.reserve(texts.size());
   for (std::string& text : texts) options.push_back({text.data(), nullptr});

@@ -27,11 +27,6 @@ OffscreenRenderer::OffscreenRenderer(AssetFolder& assets) : screen(std::make_uni
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
-void OffscreenRenderer::draw(const DrawList& list) {
-  screen->renderer.show(list);
-  screen->renderer.finish();
-}
-
 bool OffscreenRenderer::savePicture(const DrawList& list, const std::string& path) {
   return screen->renderer.savePicture(list, screen->renderer.pixelSize(), path);
 }

@@ -1,4 +1,4 @@
-// The real renderer without a display, on a screen of 1024 x 768 pixels: for screenshots, tests and the benchmark.
+// The real renderer without a display, on a screen of 1024 x 768 pixels: for screenshots and tests.
 //
 //   OffscreenRenderer renderer(assets);
 //   Engine engine(platform, seed);  // After the renderer, which must outlive every picture that it has drawn.
@@ -20,9 +20,6 @@ class OffscreenRenderer {
   // Throws a `std::runtime_error` if there is no OpenGL to draw with. The assets must outlive it.
   explicit OffscreenRenderer(AssetFolder& assets);
   ~OffscreenRenderer();
-
-  // Draws a frame as a window would, and returns when its last pixel is done.
-  void draw(const DrawList& list);
 
   // Draws the list into a PNG file. False if the file cannot be written.
   bool savePicture(const DrawList& list, const std::string& path);

@@ -81,12 +81,6 @@ void Renderer::show(const DrawList& list) {
   SDL_RenderPresent(renderer.get());
 }
 
-void Renderer::finish() {
-  const SDL_Rect onePixel{0, 0, 1, 1};
-  Uint32 pixel = 0;
-  SDL_RenderReadPixels(renderer.get(), &onePixel, Bitmap::format, &pixel, sizeof pixel);
-}
-
 bool Renderer::savePicture(const DrawList& list, Size pixels, const std::string& path) {
   const int width = rounded(pixels.width);
   const int height = rounded(pixels.height);

@@ -21,8 +21,6 @@ class Renderer {
 
   // Draws the list over the whole window.
   void show(const DrawList& list);
-  // Waits until the graphics card has done all that it was given.
-  void finish();
 
   // Draws the list into a PNG file of that many pixels, and leaves the window as it is. False if that fails.
   bool savePicture(const DrawList& list, Size pixels, const std::string& path);

@@ -211,7 +211,7 @@ TEST_F(RendererTest, DamagedAssetsAreReportedOnceAndTheRestIsDrawn) {
   list.items = {Quad{.picture = damaged, .corners = cornersOf({{}, screen})}, Text{&text, &style}};
   fill({{}, {10, 10}}, red);
   testing::internal::CaptureStderr();
-  renderer.draw(list);
+  shoot();
   shoot();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(extentOf(red), Rect({}, {10, 10}));
