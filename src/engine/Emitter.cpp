@@ -49,6 +49,11 @@ void Emitter::restart() {
   elapsed = 0;
 }
 
+void Emitter::cutOff() {
+  stop();
+  particles.clear();
+}
+
 void Emitter::setColors(Color start, Color end) {
   effect.colors = {start};
   effect.endColor = end;

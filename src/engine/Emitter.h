@@ -23,6 +23,8 @@ class Emitter : public Node {
   // Emits no more, and lets the live particles finish.
   void stop() { active = false; }
   using Node::stop;
+  // Stops, and the live particles vanish at once.
+  void cutOff();
   // Whether it is emitting: it has not been stopped, and its effect's duration has not run out.
   bool isActive() const { return active; }
 

@@ -90,6 +90,8 @@ class Node {
   Transform toWorld() const;
   // Infinitely far away for a node at scale 0.
   Point fromWorld(Point world) const;
+  // Whether its box holds a point of the world. The node must have a parent.
+  bool isUnder(Point world) const { return box().contains(parentNode->fromWorld(world)); }
   // False where an ancestor clips this node away.
   bool isExposedAt(Point world) const;
 

@@ -125,6 +125,10 @@ Action scaleTo(Seconds duration, Scale target, Ease ease) {
   });
 }
 
+Action swell(Seconds eachWay, Scale resting, double factor) {
+  return sequence(scaleTo(eachWay, {resting.x * factor, resting.y * factor}), scaleTo(eachWay, resting));
+}
+
 Action rotateTo(Seconds duration, Rotation target, Ease ease) {
   return tweenFrom(duration, ease, [target](Node& node) { return rotating(node, target); });
 }

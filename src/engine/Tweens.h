@@ -31,6 +31,9 @@ Action tintTo(Seconds duration, Color target);
 inline Action fadeIn(Seconds duration) { return fadeTo(duration, opaque); }
 inline Action fadeOut(Seconds duration) { return fadeTo(duration, transparent); }
 
+// Scales to a multiple of the resting scale, and back to that: a pulse, or below 1 the dip of a pressed button.
+Action swell(Seconds eachWay, Scale resting, double factor);
+
 // For anything else: `apply` is given the progress, from 0 to exactly 1.
 Action tween(Seconds duration, std::function<void(Node& node, double progress)> apply);
 

@@ -15,7 +15,7 @@ Action wiggle() {
   return sequence(squash(0.8, 1), squash(1, 0.8), squash(1, 1), squash(1.1, 0.9), squash(0.9, 1), squash(1, 1));
 }
 
-Action pulse() { return repeat(2, scaleTo(0.25s, 0.9), scaleTo(0.25s, 1)); }
+Action pulse() { return repeat(2, swell(0.25s, 1, 0.9)); }
 
 }  // namespace
 

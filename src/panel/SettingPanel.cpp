@@ -68,7 +68,7 @@ SettingPanel::SettingPanel() {
 
 void SettingPanel::EnableNextButton() {
   nextStepButton->setScale(layoutScale());
-  nextStepButton->run(forever(scaleTo(0.5s, 0.9 * layoutScale()), scaleTo(0.5s, layoutScale())));
+  nextStepButton->run(forever(swell(0.5s, layoutScale(), 0.9)));
 }
 
 void SettingPanel::ViewComplete() {
@@ -128,7 +128,7 @@ bool SettingPanel::pressesControl(Sprite& button, Point touch) {
   if (!button.box().contains(touch)) return false;
   play(sfx::buttonClick);
   button.stopAllActions();
-  button.run(scaleTo(0.2s, 0.9 * layoutScale()), scaleTo(0.2s, layoutScale()));
+  button.run(swell(0.2s, layoutScale(), 0.9));
   touchGate->run(wait(gateAfterPress));
   return true;
 }

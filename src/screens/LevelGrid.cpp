@@ -32,8 +32,6 @@ Point slotPosition(int slot) {
   return {140.0 + 287 * column, 682.0 - 276 * row};
 }
 
-bool isUnder(const Node& node, Point world) { return node.box().contains(node.parent()->fromWorld(world)); }
-
 }  // namespace
 
 LevelGrid::LevelGrid() {
@@ -99,7 +97,7 @@ void LevelGrid::BtnUpdate() {
 }
 
 bool LevelGrid::presses(const Sprite& button, Point world) {
-  if (!isUnder(button, world)) return false;
+  if (!button.isUnder(world)) return false;
   play(sfx::gridTap);
   return true;
 }
@@ -118,14 +116,14 @@ TouchClaim LevelGrid::touchBegan(Point world) {
 // The awning above the list's window counts as well: a dish that is half under it can be tapped there.
 bool LevelGrid::isOnList(Point world) const {
   const Rect list{levelList->position(), levelList->content()->size()};
-  return list.contains(board->fromWorld(world)) && isUnder(*board, world);
+  return list.contains(board->fromWorld(world)) && board->isUnder(world);
 }
 
 // Where the host has put two levels in one slot, both are counted, and the later one opens.
 void LevelGrid::touchEnded(Point world) {
   if (distance(fromWorld(world), touchStart) >= shortestDrag || !isOnList(world)) return;
   for (int level = 1; level <= MaxLevel; ++level) {
-    if (!isUnder(*levelThumbs[level], world)) continue;
+    if (!levelThumbs[level]->isUnder(world)) continue;
     state().WhichLevel = level;
     recordLevelPlay(level);
     engine().store().flush();

@@ -31,7 +31,7 @@ Action hop(Seconds duration, double height, int jumps) { return jumpBy(duration,
 
 Action hopSideways(double distance) { return together(moveBy(0.2s, {distance, 0}), hop(0.2s, 15, 1)); }
 
-Action dip() { return sequence(scaleTo(0.2s, designScale(0.9, 0.9)), scaleTo(0.2s, designScale(1, 1))); }
+Action dip() { return swell(0.2s, designScale(1, 1), 0.9); }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void MainScreen::addSideButtons() {
 void MainScreen::addIconAd() {
   constexpr Point place{900, 110};
   iconAdSlot = add<IconAdSlot>({.at = design(-2000, -2000), .z = 13});
-  if (!iconAdSlot->showAdAt(design(place.x, place.y))) return;
+  if (!iconAdSlot->showAdAt(design(place))) return;
   state().StoreiconadX = place.x;
   state().StoreiconadY = place.y + IconAdSlot::adLift;
 }

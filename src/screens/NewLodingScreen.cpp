@@ -142,7 +142,7 @@ TouchClaim NewLodingScreen::touchBegan(Point world) {
   } else if (moreGamesButton->box().contains(touch)) {
     Promora::showMoreApps();
     playClip(sfx::popupTap);
-    moreGamesButton->run(scaleTo(0.1s, 0.9), scaleTo(0.1s, 1));
+    moreGamesButton->run(swell(0.1s, 1, 0.9));
   }
   return TouchClaim::Swallow;
 }

@@ -12,7 +12,7 @@ namespace {
 bool presses(Sprite& button, Point touch, Closure choice) {
   if (!button.box().contains(touch)) return false;
   play(sfx::linkClick);
-  button.run(scaleTo(0.1s, 0.9 * layoutScale()), scaleTo(0.1s, layoutScale()), std::move(choice));
+  button.run(swell(0.1s, layoutScale(), 0.9), std::move(choice));
   return true;
 }
 

@@ -19,6 +19,7 @@ double layoutY(double y);
 double layoutScale();
 
 inline Point design(double x, double y) { return {layoutX(x), layoutY(y)}; }
+inline Point design(Point board) { return design(board.x, board.y); }
 inline Size designSize(double width, double height) { return {layoutX(width), layoutY(height)}; }
 inline Scale designScale(double x, double y) { return {layoutX(x), layoutY(y)}; }
 

@@ -107,10 +107,7 @@ class CuttingStep final : public Step {
                     {.sprite = block,
                      .grip = design(0, 60),
                      .hintTarget = hintPointOf(*dish),
-                     .hits =
-                         [this](Point) {
-                           return spotOn(*block, {20, 20}).intersects(spotOn(*dish, cutting.dropSpot));
-                         },
+                     .hits = [this](Point) { return spotOn(*block, 20).intersects(spotOn(*dish, cutting.dropSpot)); },
                      .onHit = [this] { putOnDish(); }}};
 };
 
@@ -125,8 +122,7 @@ Point cuttingDishPlace() { return design(705, 490); }
 Point cutPiecePlace(int piece) {
   constexpr std::array<Point, cutPieceCount> places{
       {{657, 510}, {702, 515}, {749, 516}, {671, 479}, {710, 485}, {757, 486}}};
-  const Point place = places.at(piece);
-  return design(place.x, place.y) - Point{7, 0};
+  return design(places.at(piece)) - Point{7, 0};
 }
 
 }  // namespace cookplay

@@ -26,8 +26,7 @@ void DippingStick::picked(Point touch) {
   lastSauce = coatings.at(selectedIndex).sauce;
   setup.dressStick(selectedIndex, lastSauce);
   follow(touch);
-  eater.stopAsking();
-  eater.OpenMouth();
+  eater.awaitFood();
 }
 
 void DippingStick::follow(Point touch) { setup.stick->setPosition(touch + design(90, -5)); }

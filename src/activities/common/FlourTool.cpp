@@ -45,8 +45,7 @@ void FlourTool::startPouring() {
 }
 
 void FlourTool::stopPouring() {
-  flourEmitter->stop();
-  flourEmitter->setVisible(false);
+  flourEmitter->cutOff();
   bowl.celebrate();
 }
 

@@ -16,10 +16,7 @@ Sprite* MixingBowl::addContents(std::string_view picture, const Placement& place
 
 Point MixingBowl::hintTarget() const { return placeOf(*bowlBack) + design(180, 10); }
 
-void MixingBowl::celebrate() {
-  stopAllEffects();
-  step.ToolComplete_Par(bowlBack->position());
-}
+void MixingBowl::celebrate() { step.celebrate(bowlBack->position()); }
 
 void MixingBowl::showArrow(Seconds delay) { stirArrow->run(wait(delay), show()); }
 

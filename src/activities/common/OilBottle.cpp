@@ -53,8 +53,7 @@ void OilBottle::startPouring() {
 }
 
 void OilBottle::stopPouring() {
-  oilEmitter->stop();
-  oilEmitter->setVisible(false);
+  oilEmitter->cutOff();
   if (setup.onPoured) setup.onPoured();
 }
 

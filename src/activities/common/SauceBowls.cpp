@@ -5,11 +5,10 @@ namespace {
 
 Sprite* addBowl(Step& step, int sauce, Point place) {
   Sprite* const bowl = step.addProp(numbered("momos_Sauce_%d.png", sauce), {.at = place, .scale = 0});
-  bowl->run(
-      wait(1s + 0.3s * sauce),
-      growIn(),
-      wait(1.5s),
-      repeat(10, wait(0.2s * sauce), scaleTo(0.2s, 1.1 * layoutScale()), scaleTo(0.2s, layoutScale()), wait(1.4s)));
+  bowl->run(wait(1s + 0.3s * sauce),
+            growIn(),
+            wait(1.5s),
+            repeat(10, wait(0.2s * sauce), swell(0.2s, layoutScale(), 1.1), wait(1.4s)));
   return bowl;
 }
 

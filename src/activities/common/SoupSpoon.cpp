@@ -22,8 +22,7 @@ SoupSpoon::SoupSpoon(Step& step, Eater& eater, Setup spoonSetup)
                       .onRelease = [&eater] { eater.CharEyeblink(); }}) {}
 
 void SoupSpoon::picked() {
-  eater.stopAsking();
-  eater.OpenMouth();
+  eater.awaitFood();
   if (setup.onPick) setup.onPick();
 }
 

@@ -61,8 +61,7 @@ Action VegetableDish::scatterPieces() {
     load().kadaiItem->run(fadeIn(pourTime));
   };
   const auto stop = [this] {
-    load().saladEmitter->stop();
-    load().saladEmitter->setVisible(false);
+    load().saladEmitter->cutOff();
     wok.startSizzling();
   };
   return sequence(start, wait(pourTime), stop);

@@ -36,8 +36,7 @@ void WaterJug::startPouring() {
 }
 
 void WaterJug::stopPouring() {
-  waterEmitter->stop();
-  waterEmitter->setVisible(false);
+  waterEmitter->cutOff();
   setup.onPoured();
 }
 

@@ -44,10 +44,7 @@ void Wok::soakUpOil() {
   kadaiOil->run(scaleTo(0.5s, 0));
 }
 
-void Wok::celebrate() {
-  stopAllEffects();
-  step.ToolComplete_Par(position());
-}
+void Wok::celebrate() { step.celebrate(position()); }
 
 Action Wok::pouring(const Tilt& tilt, Closure start, Seconds duration, Closure stop) {
   return sequence(tipOver(tilt), std::move(start), wait(duration), std::move(stop), [this] { celebrate(); });

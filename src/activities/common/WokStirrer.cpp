@@ -42,7 +42,7 @@ void WokStirrer::mixIngredients() {
 void WokStirrer::dragged(Point touch) {
   if (!followWithinWok(touch)) return;
   const Rect head = step.toolProbe(stirTool->position() + Point{-10, -110});
-  if (head.intersects(spotOn(kadaiMix, {30, 30}))) stroke();
+  if (head.intersects(spotOn(kadaiMix, 30))) stroke();
 }
 
 // The finger holds the handle, so the box lies above the wok.

@@ -11,7 +11,7 @@ constexpr int movesPerWrapper = 40;
 constexpr std::array<Point, 3> outlets{{{504, 451}, {506, 478}, {507, 512}}};
 constexpr double deepestDough = 40;  // Slow cranking would otherwise sink it out through the hopper's foot.
 
-Point outletPlace(int outlet) { return design(outlets.at(outlet).x, outlets.at(outlet).y); }
+Point outletPlace(int outlet) { return design(outlets.at(outlet)); }
 
 class WrapperMachineStep final : public Step {
  public:
@@ -65,7 +65,7 @@ class WrapperMachineStep final : public Step {
     if (++wrappersLanded < wrapperCount) return;
     crank.finish();
     if (celebrates) ToolComplete_Par(wrapperPlate->position());
-    holdInputDuring(wait(1s), [this] { finishStep(); });
+    finishStepAfter(1s);
   }
 
   bool celebrates;
@@ -105,7 +105,7 @@ Point wrapperPlatePlace() { return design(285, 345); }
 Point wrapperPlace(int wrapper) {
   constexpr std::array<Point, wrapperCount> pile{
       {{310, 339}, {302, 346}, {299, 351}, {264, 343}, {271, 351}, {281, 354}}};
-  return design(pile.at(wrapper).x, pile.at(wrapper).y);
+  return design(pile.at(wrapper));
 }
 
 }  // namespace cookplay

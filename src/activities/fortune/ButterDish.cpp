@@ -28,17 +28,15 @@ void ButterDish::addPiece(int piece) {
   Sprite* onDish = step.addProp(numbered(butterPieces, piece + 1), {.at = offRight(cutPiecePlace(piece) + dishShift)});
   dishPieces.push_back(onDish);
   bowlPieces.push_back(bowl.addContents(loosePiece, {.at = placesInBowl.at(piece), .opacity = transparent}));
-  tools.emplace_back(step,
-                     DragTool::Setup{.sprite = onDish,
-                                     .standIn = pieceMove,
-                                     .grip = design(0, 60),
-                                     .canPick = [onDish] { return onDish->isVisible(); },
-                                     .hits =
-                                         [this](Point) {
-                                           return pieceMove->box().intersects({overBowl(), {50, 50}});
-                                         },
-                                     .onHit = [this] { dropIntoBowl(); },
-                                     .onReturn = [this] { step.hint(0s, hintPointOf(*dish), bowl.hintTarget()); }});
+  tools.emplace_back(
+      step,
+      DragTool::Setup{.sprite = onDish,
+                      .standIn = pieceMove,
+                      .grip = design(0, 60),
+                      .canPick = [onDish] { return onDish->isVisible(); },
+                      .hits = [this](Point) { return pieceMove->box().intersects(spotAt(overBowl(), 50)); },
+                      .onHit = [this] { dropIntoBowl(); },
+                      .onReturn = [this] { step.hint(0s, hintPointOf(*dish), bowl.hintTarget()); }});
 }
 
 void ButterDish::bringIn() {

@@ -15,7 +15,7 @@ constexpr std::array<Point, cookieCount> cookieHomes{
 class EatingStep final : public Step {
  public:
   explicit EatingStep(ActivityView& view) : Step(view) {
-    for (const Point home : cookieHomes) addCookie(design(home.x, home.y));
+    for (const Point home : cookieHomes) addCookie(design(home));
     eater.sitDown();
     eater.restHandOnTable();
     eater.askForFood(1.5s);
@@ -25,21 +25,14 @@ class EatingStep final : public Step {
  private:
   void addCookie(Point home) {
     Sprite* cookie = addProp(bakedCookie, {.at = home, .scale = 1.2 * layoutScale()});
-    eatingCookies.emplace_back(*this,
-                               DragTool::Setup{.sprite = cookie,
-                                               .grip = design(0, 50),
-                                               .onPick = [this] { awaitCookie(); },
-                                               .hits =
-                                                   [cookie](Point) {
-                                                     return spotOn(*cookie, {30, 30}).intersects(Eater::mouthRect());
-                                                   },
-                                               .onHit = [this, cookie] { eat(*cookie); },
-                                               .onRelease = [this] { eater.CharEyeblink(); }});
-  }
-
-  void awaitCookie() {
-    eater.stopAsking();
-    eater.OpenMouth();
+    eatingCookies.emplace_back(
+        *this,
+        DragTool::Setup{.sprite = cookie,
+                        .grip = design(0, 50),
+                        .onPick = [this] { eater.awaitFood(); },
+                        .hits = [cookie](Point) { return spotOn(*cookie, 30).intersects(Eater::mouthRect()); },
+                        .onHit = [this, cookie] { eat(*cookie); },
+                        .onRelease = [this] { eater.CharEyeblink(); }});
   }
 
   void eat(Sprite& cookie) {

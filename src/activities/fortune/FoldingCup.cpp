@@ -69,7 +69,7 @@ void FoldingCup::picked(Point touch) {
 
 void FoldingCup::dragged(Point touch) {
   carriedFolded->setPosition(heldAt(touch));
-  if (carriedFolded->box().intersects(spotOn(*trayCookie, {30, 30}))) putOnTray();
+  if (carriedFolded->box().intersects(spotOn(*trayCookie, 30))) putOnTray();
 }
 
 void FoldingCup::released() {

@@ -41,7 +41,7 @@ class FoldingStep final : public Step {
                                        .onHit = [this, trayCookie] { cup.receive(*carriedCookie, *trayCookie); }});
   }
 
-  bool isOverCup() const { return carriedCookie->box().intersects({cup.bowlPoint(), {30, 30}}); }
+  bool isOverCup() const { return carriedCookie->box().intersects(spotAt(cup.bowlPoint(), 30)); }
 
   void inviteNextCookie(Seconds hintDelay) {
     const Sprite* firstLeft = *std::ranges::find_if(boardCookies, &Sprite::isVisible);
@@ -60,7 +60,7 @@ class FoldingStep final : public Step {
   void clearAway() {
     board->run(slideTo(0.8s, offLeft(board->position())));
     cup.sprite().run(wait(0.8s), slideOut());
-    holdInputDuring(wait(1.6s), [this] { finishStep(); });
+    finishStepAfter(1.6s);
   }
 
   Sprite* board = addProp("fc_p0_board.png", {.at = offLeft(design(275, 440))});

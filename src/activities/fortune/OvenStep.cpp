@@ -24,7 +24,7 @@ constexpr std::string_view switchSound = "oven_turn_on.mp3";
 
 // The finger counts as a small box above it and to its right.
 std::function<bool(Point)> touching(Rect target) {
-  return [target](Point touch) { return target.intersects({touch, {30, 30}}); };
+  return [target](Point touch) { return target.intersects(spotAt(touch, 30)); };
 }
 
 class OvenStep final : public Step {
@@ -68,7 +68,7 @@ class OvenStep final : public Step {
 
   void pressSwitch(std::string_view picture) {
     ovenSwitch->setPicture(picture);
-    ovenSwitch->run(scaleTo(0.15s, 0.9 * layoutScale()), scaleTo(0.15s, layoutScale()));
+    ovenSwitch->run(swell(0.15s, layoutScale(), 0.9));
   }
 
   void bake() {
@@ -117,7 +117,7 @@ class OvenStep final : public Step {
   DragTool loading{*this,
                    {.sprite = tray,
                     .grip = {0, 65},
-                    .hintTarget = ovenMiddle + Point{10, -30},
+                    .hintTarget = ovenMiddle + fingertipToHand,
                     .hits = touching({design(384, 418), {140, 35}}),
                     .onHit = [this] { putTrayIn(); }}};
   Tap shutting{*this, {.hits = touching({design(390, 350), {145, 10}}), .sound = {}, .onTap = [this] { closeOven(); }}};

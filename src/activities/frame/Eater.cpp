@@ -30,6 +30,11 @@ void Eater::stopAsking() {
   tapToEatHand->setVisible(false);
 }
 
+void Eater::awaitFood() {
+  stopAsking();
+  OpenMouth();
+}
+
 void Eater::OpenMouth() {
   eatingChar->stop(breathing);
   eatingChar->setScale(layoutScale());

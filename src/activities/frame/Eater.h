@@ -19,7 +19,8 @@ class Eater {
   // Lets that hand be seen while it waits.
   void restHandOnTable() { tapToEatHand->setVisible(true); }
 
-  void OpenMouth();
+  // Food has been picked up: the asking ends, and the mouth opens.
+  void awaitFood();
   void CharEyeblink();
   // Chews, and then blinks again.
   void CharEatingAni();
@@ -30,6 +31,7 @@ class Eater {
   static Rect mouthRect();
 
  private:
+  void OpenMouth();
   void breathe();
   void showFace(Action expression);
 

@@ -7,6 +7,9 @@ namespace cookplay {
 
 inline constexpr std::string_view handPicture = "Common_hand.png";
 
+// Where the hand stands, from the spot that it points at.
+inline constexpr Point fingertipToHand{10, -30};
+
 class HintHand final : public Sprite {
  public:
   HintHand();

@@ -29,7 +29,7 @@ Action growIn(Seconds duration) { return together(sound(sfx::slide), scaleTo(dur
 
 Action park() { return placeAt(ParkedPosition); }
 
-Action pulse(double factor) { return forever(scaleTo(0.5s, factor * layoutScale()), scaleTo(0.5s, layoutScale())); }
+Action pulse(double factor) { return forever(swell(0.5s, layoutScale(), factor)); }
 
 Action tipOver(const Tilt& tilt, Action meanwhile) {
   return sequence(moveTo(tilt.approachTime, tilt.upright),

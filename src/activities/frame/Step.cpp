@@ -20,8 +20,6 @@ Rect probe(std::string_view picture, Scale scale, Point centre) {
 
 }  // namespace
 
-bool Step::isTouched(const Node& node) const { return node.box().contains(node.parent()->fromWorld(worldTouch())); }
-
 void Step::holdInput(Seconds time) { holdInputDuring(wait(time)); }
 
 Sprite* Step::addProp(std::string_view picture, Placement placement) {
@@ -45,9 +43,18 @@ void Step::ToolComplete_Par(Point place) {
   play(sfx::sparkle);
 }
 
+void Step::celebrate(Point place) {
+  stopAllEffects();
+  ToolComplete_Par(place);
+}
+
 void Step::finishStep() {
   offer();
   settingPanel().EnableNextButton();
+}
+
+void Step::finishStepAfter(Seconds pause) {
+  holdInputDuring(wait(pause), [this] { finishStep(); });
 }
 
 void Step::finishDish() {
@@ -62,9 +69,7 @@ void Step::restartStep(Seconds fade) {
   activity.scheduleOnce(0.5s, [this, fade] { restartStep(fade); });
 }
 
-Point hintPointOf(const Node& prop) { return placeOf(prop) + design(10, -30); }
-
-Rect spotOn(const Node& node, Size size) { return {node.box().centre(), size}; }
+Point hintPointOf(const Node& prop) { return placeOf(prop) + design(fingertipToHand); }
 
 Sprite* addCentred(Node& prop, std::string_view picture, Placement placement) {
   placement.at = placement.at + prop.size().centre();

@@ -46,7 +46,7 @@ class Step {
   // The touch in the window, not raised.
   Point worldTouch() const { return activity.worldTouch; }
   // Whether the touch lies in a node's box, however deep in the view the node is.
-  bool isTouched(const Node& node) const;
+  bool isTouched(const Node& node) const { return node.isUnder(worldTouch()); }
 
   // --- The input gate. While it is closed, no touch begins.
 
@@ -78,11 +78,15 @@ class Step {
   void praise();
   // The success burst: praise, stars and a chime.
   void ToolComplete_Par(Point place);
+  // The same at the end of a pour or a stir, whose sound it cuts first.
+  void celebrate(Point place);
 
   // --- The end. Nothing is on offer after any of these.
 
   // Lights the next-step button.
   void finishStep();
+  // The same after a pause, with the gate closed.
+  void finishStepAfter(Seconds pause);
   // Brings in the next-level button.
   void finishDish();
   // Builds this step anew, for food that has burnt.
@@ -107,8 +111,10 @@ class Step {
 // Where the hand stands to point at a prop, also at one that is yet to slide in.
 Point hintPointOf(const Node& prop);
 
-// A hit rectangle that hangs by its lower-left corner on the middle of a node's box.
-Rect spotOn(const Node& node, Size size);
+// Hit rectangles hang by their lower-left corner: on a point, or on the middle of a node's box.
+constexpr Rect spotAt(Point corner, double side) { return {corner, {side, side}}; }
+inline Rect spotOn(const Node& node, double side) { return spotAt(node.box().centre(), side); }
+inline Rect spotOn(const Node& node, Size size) { return {node.box().centre(), size}; }
 
 // A child of a prop, in the middle of its picture.
 Sprite* addCentred(Node& prop, std::string_view picture, Placement placement = {});

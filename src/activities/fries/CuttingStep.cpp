@@ -55,7 +55,7 @@ class CuttingStep final : public Step {
   void finishFace() {
     knifeTool.run(knifeTool.flyHome());
     if (potatoFlipped) {
-      holdInputDuring(wait(1.5s), [this] { finishStep(); });
+      finishStepAfter(1.5s);
       return;
     }
     flipHint->setVisible(true);

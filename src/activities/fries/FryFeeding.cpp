@@ -20,8 +20,7 @@ bool FryFeeding::isPickedBy(Point touch) const {
 
 void FryFeeding::picked(Point touch) {
   follow(touch);
-  setup.eater.stopAsking();
-  setup.eater.OpenMouth();
+  setup.eater.awaitFood();
 }
 
 void FryFeeding::follow(Point touch) { heldFry->setPosition(touch + design(0, 60)); }

@@ -24,7 +24,7 @@ constexpr Seconds burningTime = 15.2s;
 
 Point strainerPlace() { return design(225, 460); }
 
-Action bounce() { return repeat(2, scaleTo(0.3s, 1.05 * layoutScale()), scaleTo(0.3s, layoutScale())); }
+Action bounce() { return repeat(2, swell(0.3s, layoutScale(), 1.05)); }
 
 class FryingStep final : public Step {
  public:
@@ -82,7 +82,7 @@ class FryingStep final : public Step {
   void bringStrainer() {
     strainer->setPosition(offLeft(strainerPlace()));
     strainer->run(wait(friedTime), slideIn(slideTime), [this] { offer(strainerTap); });
-    hint(friedTime + slideTime, strainerPlace() + Point{10, -30}, pan.kadaiOil->position());
+    hint(friedTime + slideTime, strainerPlace() + fingertipToHand, pan.kadaiOil->position());
   }
 
   void liftFries() {

@@ -50,7 +50,7 @@ class MachineStep final : public Step {
     if (friesOutputs < std::ssize(rawPortions)) return;
     push(35.5, 0);
     crank.finish();
-    holdInputDuring(wait(1s), [this] { finishStep(); });
+    finishStepAfter(1s);
   }
 
   Sprite* addPart(int number, const Placement& placement) {

@@ -44,7 +44,7 @@ class CookingStep final : public Step {
   void pressSwitch(std::string_view picture, std::string_view click) {
     play(click);
     stoveSwitch->setPicture(picture);
-    stoveSwitch->run(scaleTo(0.15s, 0.8 * layoutScale()), scaleTo(0.15s, layoutScale()));
+    stoveSwitch->run(swell(0.15s, layoutScale(), 0.8));
   }
 
   void switchOn() {

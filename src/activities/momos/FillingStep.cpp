@@ -65,7 +65,7 @@ class FillingStep final : public Step {
     constexpr Point offScreen{700, 0};
     servingPlate->run(wait(0.5s), sound(sfx::slide), moveBy(0.5s, offScreen));
     for (Sprite* momo : plateMomos) momo->run(wait(0.5s), moveBy(0.5s, offScreen));
-    holdInputDuring(wait(1.2s), [this] { finishStep(); });
+    finishStepAfter(1.2s);
   }
 
   Sprite* wrapperPlate = addProp(platePicture, {.at = offLeft(wrapperPlatePlace())});

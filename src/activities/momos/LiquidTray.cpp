@@ -97,10 +97,8 @@ void LiquidTray::OnPourStarted(Container& container) {
 }
 
 void LiquidTray::OnPourDone(Container& container) {
-  stopAllEffects();
-  container.stream->stop();
-  container.stream->setVisible(false);
-  step.ToolComplete_Par(pan.liquidPosition());
+  container.stream->cutOff();
+  step.celebrate(pan.liquidPosition());
 }
 
 void LiquidTray::HideTray() {

@@ -14,7 +14,7 @@ class MomoPan {
 
   Point position() const { return panBack->position(); }
   Point liquidPosition() const { return panLiquid->position(); }
-  Point hintTarget() const { return position() + Point{10, -30}; }
+  Point hintTarget() const { return position() + fingertipToHand; }
   // What must be touched to put something in.
   Rect dropSpot(Size size) const { return spotOn(*panBack, size); }
 

@@ -51,7 +51,7 @@ class EatingStep final : public Step {
     phase = Phase::Eating;
     play(sfx::buttonClick);
     doneButton->stopAllActions();
-    doneButton->run(scaleTo(0.2s, 0.9 * layoutScale()), scaleTo(0.2s, layoutScale()), scaleTo(0.2s, 0));
+    doneButton->run(swell(0.2s, layoutScale(), 0.9), scaleTo(0.2s, 0));
     toppingList.leave();
     holdInputDuring(wait(1.5s), [this] { serve(); });
   }

@@ -30,8 +30,7 @@ void FeedingStick::picked(Point touch) {
     noodleStick->setPicture(numbered("noddles_instick_use_%d.png", sauce));
   }
   follow(touch);
-  eater.stopAsking();
-  eater.OpenMouth();
+  eater.awaitFood();
 }
 
 void FeedingStick::follow(Point touch) { noodleStick->setPosition(touch + design(90, -35)); }

@@ -8,10 +8,6 @@ NoodlePlate::NoodlePlate(Step& step, int sauce) : plateLayer(step.view().add<Lay
   plateLayer->add<Sprite>({.at = design(305, 370), .scale = layoutScale()}, "noddles_bigPlate.png");
   saucedNoodles = plateLayer->add<Sprite>({.at = design(310, 380), .scale = layoutScale()},
                                           numbered("noddles_platesauceapply_%d.png", sauce));
-  startSmoking();
-}
-
-void NoodlePlate::startSmoking() {
   smokeEmitter = plateLayer->add<Emitter>({.at = design(305, 377), .scale = layoutScale()}, "pizzaSmoke.plist");
 }
 
@@ -27,9 +23,8 @@ void NoodlePlate::addTopping(int kind, Point place) {
 void NoodlePlate::moveToTable() {
   plateLayer->setScale(0.7);
   plateLayer->setPosition({135, -165});
-  // The old wisps would stay hanging where the plate stood in the kitchen.
-  smokeEmitter->removeFromParent();
-  startSmoking();
+  smokeEmitter->cutOff();  // The old wisps would stay hanging where the plate stood in the kitchen.
+  smokeEmitter->restart();
 }
 
 void NoodlePlate::showHelpingsTaken(int helpings) {

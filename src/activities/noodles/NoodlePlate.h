@@ -31,8 +31,6 @@ class NoodlePlate {
   static constexpr int helpingCount = 4;
 
  private:
-  void startSmoking();
-
   Layer* plateLayer;
   Sprite* saucedNoodles = nullptr;
   Emitter* smokeEmitter = nullptr;

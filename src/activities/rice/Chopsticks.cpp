@@ -24,8 +24,7 @@ void Chopsticks::follow(Point touch) { chopsticks->setPosition(touch + design(90
 
 void Chopsticks::picked(Point touch) {
   follow(touch);
-  eater.stopAsking();
-  eater.OpenMouth();
+  eater.awaitFood();
 }
 
 void Chopsticks::dragged(Point touch) {

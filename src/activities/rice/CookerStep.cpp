@@ -13,7 +13,7 @@ constexpr std::string_view lidPicture = "rv_p1_cooker_head.png";
 constexpr std::string_view switchOffPicture = "rv_p1_cooker_switch.png";
 constexpr std::string_view switchSound = "oven_turn_on.mp3";
 constexpr Point lidPlace{230, 320};  // On the cooker.
-constexpr Size targetSize{30, 30};
+constexpr double targetSide = 30;
 
 class CookerStep final : public Step {
  public:
@@ -35,11 +35,6 @@ class CookerStep final : public Step {
     holdInput(gate);
     offer(press);
     hintTap(0s, design(290, 315) + Point{10, -40});
-  }
-
-  void celebrate() {
-    stopAllEffects();
-    ToolComplete_Par(lidTarget);
   }
 
   void liftLid() { cookerLid->run(moveBy(0.8s, {0, 700}), fadeOut(0s), placeAt(lidPlace)); }
@@ -71,7 +66,7 @@ class CookerStep final : public Step {
   void flipSwitch(std::string_view picture) {
     holdInput(0.5s);
     cookerSwitch->setPicture(picture);
-    cookerSwitch->run(scaleTo(0.15s, 0.9), scaleTo(0.15s, 1));
+    cookerSwitch->run(swell(0.15s, 1, 0.9));
   }
 
   void startCooking() {
@@ -92,7 +87,7 @@ class CookerStep final : public Step {
   void showCookedRice() {
     liftLid();
     ToolComplete_Par(lidTarget);
-    holdInputDuring(wait(1s), [this] { finishStep(); });
+    finishStepAfter(1s);
   }
 
   Sprite* cooker = addProp("rv_p1_cooker_1.png", {.at = offLeft(design(290, 400)), .z = 2});
@@ -116,10 +111,7 @@ class CookerStep final : public Step {
                        .heldPicture = "p1_soupview_bowl1.png",
                        .grip = {0, 90},
                        .hintTarget = cookerTarget,
-                       .hits =
-                           [this](Point) {
-                             return bowlBack->box().intersects({cookerTarget, targetSize});
-                           },
+                       .hits = [this](Point) { return bowlBack->box().intersects(spotAt(cookerTarget, targetSide)); },
                        .onHit = [this] { pourRice(); }}};
 
   RicePour ricePour{*this,
@@ -127,19 +119,16 @@ class CookerStep final : public Step {
                      .spout = design(363, 665) - Point{0, 50},
                      .inBowl = bowlRice,
                      .inVessel = cookerRice,
-                     .onPoured = [this] { celebrate(); }}};
+                     .onPoured = [this] { celebrate(lidTarget); }}};
 
   WaterJug jug{*this,
                {.place = design(775, 345),
                 .hintTarget = cookerTarget,
                 .tilt = {.upright = design(468, 590), .tipped = design(447, 625)},
                 .spout = design(300, 595),
-                .hits =
-                    [this](Point) {
-                      return jug.sprite().box().intersects({cookerTarget, targetSize});
-                    },
+                .hits = [this](Point) { return jug.sprite().box().intersects(spotAt(cookerTarget, targetSide)); },
                 .onPour = [this] { cookerWater->run(wait(0.6s), scaleTo(1.4s, 1)); },
-                .onPoured = [this] { celebrate(); },
+                .onPoured = [this] { celebrate(lidTarget); },
                 .onGone = [this] { lid.bringIn(counterPace); }}};
 
   Sprite* looseLid = addProp(lidPicture, {.at = offRight(design(755, 370)), .z = 5});
@@ -147,10 +136,7 @@ class CookerStep final : public Step {
                {.sprite = looseLid,
                 .grip = design(0, 60),
                 .hintTarget = lidTarget,
-                .hits =
-                    [this](Point) {
-                      return looseLid->box().intersects({lidTarget, targetSize});
-                    },
+                .hits = [this](Point) { return looseLid->box().intersects(spotAt(lidTarget, targetSide)); },
                 .onHit = [this] { closeCooker(); }}};
 
   CookingClock clock{*this, [this] { askForSwitch(switchOff, 1s); }};

@@ -51,7 +51,7 @@ void EggDish::picked(Point touch) {
 
 void EggDish::dragged(Point touch) {
   eggInHand->setPosition(touch + grip);
-  if (eggInHand->box().intersects({wok.top(), {30, 30}})) crack();
+  if (eggInHand->box().intersects(spotAt(wok.top(), 30))) crack();
 }
 
 void EggDish::released() {

@@ -38,10 +38,7 @@ class EggStep final : public Step {
   Sprite* kadaiMix = wok.addContents("rv_p4_ani_mix_1.png", {.at = design(342, 415), .opacity = transparent});
   EggDish eggs{wok};
   OilBottle oil{wok,
-                {.hits =
-                     [this](Point) {
-                       return oil.sprite().box().intersects({wok.side(), {30, 30}});
-                     },
+                {.hits = [this](Point) { return oil.sprite().box().intersects(spotAt(wok.side(), 30)); },
                  .onPoured = [this] { wok.startSizzling(); }}};
   WokStirrer stirrer{wok, *kadaiMix};
   WokServing serving{wok,

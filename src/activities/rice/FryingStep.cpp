@@ -115,7 +115,7 @@ class FryingStep final : public Step {
   Pieces addHiddenPieces(const Places& places, int z) {
     Pieces pieces{};
     for (int n = 0; n < cutPieceCount; ++n) {
-      const Point place = design(places[n].x, places[n].y);
+      const Point place = design(places[n]);
       pieces[n] = addProp(numbered(rawTofuPictures, n + 1), {.at = place, .z = z, .opacity = transparent});
     }
     return pieces;
@@ -156,10 +156,7 @@ class FryingStep final : public Step {
                     .group = dishLayer,
                     .grip = dishGrip,
                     .hintTarget = overOil,
-                    .hits =
-                        [this](Point touch) {
-                          return Rect{touch, {50, 50}}.intersects({overOil, {50, 50}});
-                        },
+                    .hits = [this](Point touch) { return spotAt(touch, 50).intersects(spotAt(overOil, 50)); },
                     .onHit = [this] { tipIntoOil(); }}};
 
   ServingSpoon skimmer{

@@ -29,8 +29,7 @@ void RicePour::start() {
 }
 
 void RicePour::stop() {
-  riceSparkle->stop();
-  riceSparkle->setVisible(false);
+  riceSparkle->cutOff();
   setup.onPoured();
 }
 

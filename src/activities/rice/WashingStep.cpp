@@ -27,10 +27,7 @@ class WashingStep final : public Step {
   }
 
  private:
-  void celebrate() {
-    stopAllEffects();
-    ToolComplete_Par(bowlBack->position());
-  }
+  bool isOverBowl(Point touch) const { return touchProbe(touch + Point{0, 50}).intersects(spotAt(bowlSide, 80)); }
 
   void pourRice() {
     rawRice.run(
@@ -48,7 +45,7 @@ class WashingStep final : public Step {
   }
 
   void finishWashing() {
-    celebrate();
+    celebrate(bowlBack->position());
     for (Sprite* contents : {bowlRice, bowlWater}) {
       contents->stopAllActions();
       contents->setRotation(0);
@@ -105,10 +102,7 @@ class WashingStep final : public Step {
                     .grip = {0, 120},
                     .hintTarget = bowlSide,
                     .onPick = [this] { miniBowlShadow->setVisible(false); },
-                    .hits =
-                        [this](Point touch) {
-                          return touchProbe(touch + Point{0, 50}).intersects({bowlSide, {80, 80}});
-                        },
+                    .hits = [this](Point touch) { return isOverBowl(touch); },
                     .onHit = [this] { pourRice(); },
                     .onReturn = [this] { miniBowlShadow->setVisible(true); }}};
 
@@ -118,12 +112,9 @@ class WashingStep final : public Step {
                 .tilt = {.upright = design(655, 552) - Point{150, 0}, .tipped = design(615, 540) - Point{150, 0}},
                 .swingBack = design(655, 552),
                 .spout = design(468, 515) - Point{150, 0},
-                .hits =
-                    [this](Point) {
-                      return jug.sprite().box().intersects({bowlSide, {30, 30}});
-                    },
+                .hits = [this](Point) { return jug.sprite().box().intersects(spotAt(bowlSide, 30)); },
                 .onPour = [this] { bowlWater->run(wait(0.6s), scaleTo(1.4s, 1)); },
-                .onPoured = [this] { celebrate(); },
+                .onPoured = [this] { celebrate(bowlBack->position()); },
                 .onGone = [this] { paddle.bringIn(); }}};
 
   RubTool paddle{*this,
@@ -141,7 +132,7 @@ class WashingStep final : public Step {
                      .spout = design(332, 510),
                      .inBowl = miniBowlRice,
                      .inVessel = bowlRice,
-                     .onPoured = [this] { celebrate(); }}};
+                     .onPoured = [this] { celebrate(bowlBack->position()); }}};
 };
 
 }  // namespace

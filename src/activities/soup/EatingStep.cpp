@@ -32,7 +32,7 @@ class EatingStep final : public Step {
 
   bool isCorianderOverSoup() const {
     const Rect soup = soupBowl->box();
-    return spotOn(*corianderBowl, {30, 30}).intersects({{soup.left(), soup.top()}, {50, 50}});
+    return spotOn(*corianderBowl, 30).intersects({{soup.left(), soup.top()}, {50, 50}});
   }
 
   void sprinkleCoriander() {
@@ -57,10 +57,8 @@ class EatingStep final : public Step {
   }
 
   void stopSprinkling() {
-    stopAllEffects();
-    corianderEmitter->stop();
-    corianderEmitter->setVisible(false);
-    ToolComplete_Par(soupBowl->position());
+    corianderEmitter->cutOff();
+    celebrate(soupBowl->position());
   }
 
   void garnishSpoon() {

@@ -57,7 +57,7 @@ class EatingStep final : public Step {
   std::vector<DippingStick::Piece> addRolls() {
     std::vector<DippingStick::Piece> eatingRolls;
     for (const auto& [look, spot, facesRight] : rollSpots) {
-      Sprite* const roll = addProp(look.roll, {.at = design(spot.x, spot.y), .rotation = facesRight ? 10.0 : 0.0});
+      Sprite* const roll = addProp(look.roll, {.at = design(spot), .rotation = facesRight ? 10.0 : 0.0});
       roll->setFlipped(facesRight);
       eatingRolls.push_back({roll, {.at = look.sauceSpot, .scale = 0.8}});
     }

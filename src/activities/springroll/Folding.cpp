@@ -28,8 +28,6 @@ constexpr double reach = 30;         // From a fold's start to a touch that begi
 constexpr double swipeLength = 100;  // An upward swipe must be longer.
 constexpr double leftMargin = 100;   // Any move to the right of this x folds a side, whichever way it goes.
 
-Point onCounter(Point board) { return design(board.x, board.y); }
-
 }  // namespace
 
 Folding::Folding(Step& step, Wrapper& wrapper, Closure onRolled)
@@ -42,14 +40,13 @@ void Folding::invite(Seconds hintDelay) {
 }
 
 void Folding::awaitSwipe(Seconds hintDelay) {
-  constexpr Point fingertipToHand{10, -30};
   const Fold& fold = folds.at(rollStage);
   toolState = ToolState::Idle;
-  step.hint(hintDelay, onCounter(fold.foldStart) + fingertipToHand, onCounter(fold.foldEnd) + fingertipToHand);
+  step.hint(hintDelay, design(fold.foldStart) + fingertipToHand, design(fold.foldEnd) + fingertipToHand);
 }
 
 bool Folding::isPickedBy(Point touch) const {
-  return Rect::around(onCounter(folds.at(rollStage).foldStart), {2 * reach, 2 * reach}).contains(touch);
+  return Rect::around(design(folds.at(rollStage).foldStart), {2 * reach, 2 * reach}).contains(touch);
 }
 
 void Folding::dragged(Point touch) {

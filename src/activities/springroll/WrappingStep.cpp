@@ -69,7 +69,6 @@ class WrappingStep final : public Step {
   }
 
   void hintAtRoll(Seconds delay) {
-    constexpr Point fingertipToHand{10, -30};
     hint(delay, Wrapper::place() + fingertipToHand, placeOf(*smallDish) + fingertipToHand);
   }
 
@@ -126,10 +125,7 @@ class WrappingStep final : public Step {
                 {.sprite = finishedRoll,
                  .grip = {0, 70},
                  .canPick = [this] { return finishedRoll->opacity() == opaque; },
-                 .hits =
-                     [this](Point) {
-                       return spotOn(*finishedRoll, {30, 30}).intersects(smallDish->box());
-                     },
+                 .hits = [this](Point) { return spotOn(*finishedRoll, 30).intersects(smallDish->box()); },
                  .onHit = [this] { layRollOnDish(); },
                  .onReturn = [this] { hintAtRoll(0s); }}};
   int rollsDone = 0;

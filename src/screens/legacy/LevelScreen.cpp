@@ -4,9 +4,9 @@
 #include "engine/AssetFolder.h"
 #include "engine/Emitter.h"
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 #include "screens/legacy/LevelHeading.h"
 #include "screens/legacy/Promotions.h"
-#include "screens/legacy/Swelling.h"
 #include "state/Layout.h"
 #include "state/Levels.h"
 #include "state/Routes.h"
@@ -24,7 +24,7 @@ std::string dishPicture(int level) { return numbered("level_select_%d.png", leve
 // In the dish's own space.
 Point headingPlace(const Sprite& dish) { return dish.size().centre() + Point{0, 250}; }
 
-Action dip(double share) { return squeeze(layoutScale(), share, 0.15s); }
+Action dip(double share) { return swell(0.15s, layoutScale(), share); }
 
 Action slideBy(Seconds duration, Point offset) { return sequence(sound(sfx::slide), moveBy(duration, offset)); }
 
@@ -75,7 +75,7 @@ void LevelScreen::addPromotions() {
   moreGamesButton = addMoreGamesButton(*this, {.at = design(956, 699), .scale = 0});
   moreGamesButton->run(wait(1.8s),
                        scaleTo(0.5s, layoutScale(), Ease::BackOut),
-                       forever(scaleTo(0.3s, designScale(1.1, 1.1)), scaleTo(0.3s, designScale(1, 1)), wait(1s)));
+                       forever(swell(0.3s, designScale(1, 1), 1.1), wait(1s)));
   videoButton = addVideoButton(*this);
   if (!addIconAd(*this)) return;
   state().StoreiconadX = iconAdCentre.x;

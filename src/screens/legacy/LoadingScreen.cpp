@@ -8,8 +8,8 @@
 #include "engine/Emitter.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/Tweens.h"
 #include "screens/legacy/Promotions.h"
-#include "screens/legacy/Swelling.h"
 #include "state/Layout.h"
 #include "state/Levels.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr Seconds loadingTime = 3s;
 constexpr double moreGamesScale = 1;
 
-Action breathe() { return pulseBetween(1.02 * layoutScale(), layoutScale(), 0.7s); }
+Action breathe() { return forever(swell(0.7s, layoutScale(), 1.02)); }
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "bridge/AdSponsor.h"
 #include "bridge/Promora.h"
+#include "engine/Tweens.h"
 #include "screens/IconAdSlot.h"
-#include "screens/legacy/Swelling.h"
 #include "state/Layout.h"
 #include "state/Sounds.h"
 
@@ -15,12 +15,12 @@ Sprite* addMoreGamesButton(Node& screen, const Placement& placement) {
 
 void pressMoreGamesButton(Sprite& button, Scale resting) {
   play(sfx::buttonClick);
-  button.run(squeeze(resting, 0.9, 0.2s), Promora::showMoreApps);
+  button.run(swell(0.2s, resting, 0.9), Promora::showMoreApps);
 }
 
 Sprite* addVideoButton(Node& screen) {
   auto* const button = screen.add<Sprite>({.at = design(943, 68), .z = 12, .scale = 0.5}, "YoutubeButton.png");
-  button->run(pulseBetween(0.6 * layoutScale(), 0.5 * layoutScale(), 0.5s));
+  button->run(forever(scaleTo(0.5s, 0.6 * layoutScale()), scaleTo(0.5s, 0.5 * layoutScale())));
   return button;
 }
 
@@ -33,7 +33,7 @@ bool addIconAd(Node& screen) {
   constexpr double lift = 11;
   auto* const slot = screen.add<IconAdSlot>({.at = design(7200, 8400), .z = 10});
   if (!slot->showAdAt(design(iconAdCentre.x, iconAdCentre.y - lift), layoutY(lift))) return false;
-  slot->run(pulseBetween(1.05 * layoutScale(), layoutScale(), 0.5s));
+  slot->run(forever(swell(0.5s, layoutScale(), 1.05)));
   return true;
 }
 
