@@ -14,10 +14,8 @@ NoodlePlate::NoodlePlate(Step& step, int sauce) : plateLayer(step.view().add<Lay
 Rect NoodlePlate::dropRect() const { return {saucedNoodles->box().centre() - Point{70, 0}, designSize(180, 40)}; }
 
 void NoodlePlate::addTopping(int kind, Point place) {
-  constexpr int overSmoke = 1;  // A z. The smoke is added anew at the table, after the toppings.
   const std::string picture = numbered("noddles_toppinguseextra_%d.png", kind);
-  placedToppings.push_back(
-      {kind, plateLayer->add<Sprite>({.at = place, .z = overSmoke, .scale = layoutScale()}, picture)});
+  placedToppings.push_back({kind, plateLayer->add<Sprite>({.at = place, .scale = layoutScale()}, picture)});
 }
 
 void NoodlePlate::moveToTable() {
