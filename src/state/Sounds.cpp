@@ -1,6 +1,7 @@
 #include "state/Sounds.h"
 
 #include "engine/Engine.h"
+#include "state/SharedState.h"
 
 namespace cookplay {
 
@@ -14,7 +15,7 @@ void stopAllEffects() { engine().audio().stopAllEffects(); }
 
 ClipPlayer& clips() { return engine().platform().clips; }
 
-void playClip(std::string_view clip) { clips().play(clip, 1); }
+void playClip(std::string_view clip) { clips().play(clip, state().isBG_Sound ? 1 : 0); }
 
 Action sound(std::string_view effect) {
   return [name = std::string(effect)] { play(name); };

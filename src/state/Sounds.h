@@ -13,7 +13,7 @@ EffectId playLooped(std::string_view effect);
 void stopEffect(EffectId effect);
 void stopAllEffects();
 
-// The second audio interface, and one clip on it at full volume.
+// The second audio interface, and one clip on it at full volume, or at none in a muted game.
 ClipPlayer& clips();
 void playClip(std::string_view clip);
 

@@ -81,6 +81,17 @@ TEST_F(Menu, TheSoundButtonMutesAndUnmutes) {
   EXPECT_EQ(game.platform.effectsVolume, 1);
 }
 
+TEST_F(Menu, TheSideButtonsAreSilentInAMutedGame) {
+  openAndWaitForGate();
+  player.tap("Main_Sc_more_games_tovin.png");
+  EXPECT_EQ(game.platform.lastClipVolume, 1);
+
+  player.tap("SettingItem3.png");
+  player.wait(0.4s);
+  player.tap("Main_Sc_more_games_tovin.png");
+  EXPECT_EQ(game.platform.lastClipVolume, 0);
+}
+
 TEST_F(Menu, TheQuitPopupTakesOnlyItsOwnButtons) {
   openAndWaitForGate();
   askToQuit();

@@ -81,7 +81,8 @@ void HeadlessPlatform::resumeAllEffects() {
   record("resume", "effects");
 }
 
-void HeadlessPlatform::play(std::string_view name, double) {
+void HeadlessPlatform::play(std::string_view name, double volume) {
+  lastClipVolume = volume;
   assets.find(name);
   record("clip", name);
 }

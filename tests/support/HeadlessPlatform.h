@@ -43,6 +43,7 @@ class HeadlessPlatform final : Log, View, Audio, ClipPlayer, Storage, JavaCalls,
   int saves = 0;
   std::atomic<double> musicVolume = 1;
   std::atomic<double> effectsVolume = 1;
+  double lastClipVolume = 0;
 
   int count(std::string_view event) const;
   // Looped effects that have been neither stopped nor paused.
