@@ -28,7 +28,7 @@ class WokStirrer final : public Gesture {
   // `kadaiMix` is the stirred food: contents of the wok, transparent at first.
   WokStirrer(Wok& wok, Sprite& kadaiMix);
 
-  Wok::Task stir(Stirring stirring);
+  Wok::Task stir(Stirring next);
 
  private:
   bool isPickedBy(Point touch) const override { return stirTool->box().contains(touch); }

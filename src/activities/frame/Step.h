@@ -39,6 +39,7 @@ class Step {
   template <class Range>
   void offerAll(Range& these) {
     std::vector<Gesture*> list;
+    list.reserve(std::size(these));
     for (Gesture& gesture : these) list.push_back(&gesture);
     gestures.offer(std::move(list));
   }

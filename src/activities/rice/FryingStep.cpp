@@ -81,7 +81,8 @@ class FryingStep final : public Step {
 
   // The batches come out in their order, whichever piece the skimmer has met.
   std::span<Sprite* const> batchOf(const Pieces& pieces) const {
-    return std::span(pieces).subspan(dropCount * batchSize, batchSize);
+    const int first = dropCount * batchSize;
+    return std::span(pieces).subspan(first, batchSize);
   }
 
   void scoop() {

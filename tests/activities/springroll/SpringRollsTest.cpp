@@ -81,7 +81,7 @@ TEST_F(SpringRolls, TheSpoonWorksOnceAtEachHitThoughTheFingerGoesOnMoving) {
 
   foldWrapper(player, 7);
   player.wait(1s);
-  EXPECT_EQ(Player::middleOf(smallDish), Point(660, 530));
+  EXPECT_EQ(Player::middleOf(smallDish), (Point{660, 530}));
 }
 
 TEST_F(SpringRolls, AFoldNeedsTheRightStartAndALongEnoughSwipe) {
@@ -129,7 +129,7 @@ TEST_F(SpringRolls, TheNextWrapperComesAfterAVisitToTheExitPopup) {
   player.wait(1s);
   EXPECT_TRUE(Player::sees(fillingOnDish));
   EXPECT_EQ(Player::count(rawRoll), 0);
-  EXPECT_EQ(Player::middleOf(servingSpoon), Point(760, 385));
+  EXPECT_EQ(Player::middleOf(servingSpoon), (Point{760, 385}));
   fillWrapper(player);
   foldWrapper(player, 7);
   player.wait(1s);
@@ -143,7 +143,7 @@ TEST_F(SpringRolls, FryingKeepsItsTimesAndNeverBurns) {
   player.waitUntil("the sizzling", hearing(sfx::frying));
   EXPECT_EQ(Player::count(rawRoll), 3);
   EXPECT_NEAR(secondsUntil(Player::seeing(friedRoll)), 8, twoFrames);
-  EXPECT_EQ(Player::middleOf("p1_coin_prog.png"), Point(610, 720));
+  EXPECT_EQ(Player::middleOf("p1_coin_prog.png"), (Point{610, 720}));
   EXPECT_NEAR(secondsUntil(hearing(sfx::slide)), 15.05 - 8, twoFrames);
 
   player.wait(120s);

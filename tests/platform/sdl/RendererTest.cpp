@@ -56,7 +56,8 @@ class RendererTest : public testing::Test {
     const std::string path = folder.path("shot.png");
     ASSERT_TRUE(renderer.savePicture(list, path));
     shot.reset(SDL_ConvertSurfaceFormat(SurfaceHandle(IMG_Load(path.c_str())).get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_EQ(Size(shot->w, shot->h), screen);
+    ASSERT_EQ(shot->w, screen.width);
+    ASSERT_EQ(shot->h, screen.height);
   }
 
   // In pixels from the lower left.
@@ -66,7 +67,7 @@ class RendererTest : public testing::Test {
     std::vector<Point> found;
     for (int y = 0; y < shot->h; ++y) {
       for (int x = 0; x < shot->w; ++x) {
-        if (isNear(at(x, y), color)) found.emplace_back(x, y);
+        if (isNear(at(x, y), color)) found.push_back({static_cast<double>(x), static_cast<double>(y)});
       }
     }
     return found;
@@ -126,9 +127,9 @@ TEST_F(RendererTest, TheDesignAreaIsStretchedAndSoAreItsClips) {
   list.items.emplace_back(Clip{});
   fill({{500, 250}, {12, 6}}, blue);
   shoot();
-  EXPECT_EQ(extentOf(red), Rect({20, 60}, {200, 150}));
+  EXPECT_EQ(extentOf(red), (Rect{{20, 60}, {200, 150}}));
   EXPECT_TRUE(extentOf(green).isEmpty());
-  EXPECT_EQ(extentOf(blue), Rect({1000, 750}, {24, 18}));
+  EXPECT_EQ(extentOf(blue), (Rect{{1000, 750}, {24, 18}}));
 }
 
 TEST_F(RendererTest, TintOpacityAndBlendWorkAlikeOnPatchesAndPictures) {
@@ -214,7 +215,7 @@ TEST_F(RendererTest, DamagedAssetsAreReportedOnceAndTheRestIsDrawn) {
   shoot();
   shoot();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(extentOf(red), Rect({}, {10, 10}));
+  EXPECT_EQ(extentOf(red), (Rect{{}, {10, 10}}));
   EXPECT_THAT(platform.warnings, ElementsAre(HasSubstr("quarters.png"), HasSubstr("font.otf")));
 }
 

@@ -27,7 +27,7 @@ std::string bytesOf(Number number) {
 
 std::string wavAtLevel(std::int16_t level) {
   constexpr int rate = 44100;
-  constexpr int length = 5 * rate * sizeof level;
+  constexpr int length = 5 * rate * int{sizeof level};
   constexpr std::int16_t pcm = 1, mono = 1, sampleBytes = 2, sampleBits = 16;
   std::string wav = "RIFF" + bytesOf(36 + length) + "WAVEfmt " + bytesOf(16) + bytesOf(pcm) + bytesOf(mono) +
                     bytesOf(rate) + bytesOf(rate * sampleBytes) + bytesOf(sampleBytes) + bytesOf(sampleBits) + "data" +
