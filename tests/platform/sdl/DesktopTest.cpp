@@ -190,6 +190,8 @@ TEST_F(DesktopTest, WhatTheGameCannotDoWithoutIsOneLineOfError) {
 
   const ScopedVariable anyDriver("SDL_VIDEODRIVER", "");
   const ScopedVariable noWayland("WAYLAND_DISPLAY", "");
+  // Or D-Bus tries to start a bus on the dead display, and leaks its own error text.
+  const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   for (const char* display : {"", ":4093"}) {
     const ScopedVariable x11("DISPLAY", display);
     EXPECT_NE(run(folder.path()), 0);
