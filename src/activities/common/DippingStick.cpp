@@ -78,8 +78,7 @@ void DippingStick::OnBite() {
   Sprite* const bite =
       step.addProp(piece.sprite->pictureName(), {.at = design(512, 440), .scale = 0.6 * layoutScale()});
   if (lastSauce != noSauce) bite->add<Sprite>(piece.coat, sauceCoat(lastSauce));
-  bite->run(scaleTo(0.5s, 0), removeSelf());
-  eater.bite();
+  eater.swallow(*bite);
 }
 
 void DippingStick::OnBiteDone() {

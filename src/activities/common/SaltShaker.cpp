@@ -24,14 +24,10 @@ void SaltShaker::fillWith(int saltKind) {
 
 Action SaltShaker::shake(Action onSaltFalls, Action onSaltStops) {
   const auto startSalt = [this] {
-    saltEmitter->setVisible(true);
     saltEmitter->restart();
     play("SaltSound 2.mp3");
   };
-  const auto stopSalt = [this] {
-    saltEmitter->setVisible(false);
-    saltEmitter->stop();
-  };
+  const auto stopSalt = [this] { saltEmitter->cutOff(); };
   return sequence(tipOver(tilt),
                   startSalt,
                   std::move(onSaltFalls),

@@ -53,14 +53,7 @@ void SpiceSpoon::askForDip(Seconds hintDelay) {
   wok.step.hintTap(hintDelay, hintPointOf(*saltSpoon));
 }
 
-void SpiceSpoon::dip() {
-  wok.step.holdInput(0.43s);
-  saltSpoon->run(moveBy(0.2s, {0, -20}), moveTo(0.2s, saltSpoon->position()));
-  // The last spoonful takes longer to fade than the spoon takes to come back.
-  supply().spoonful->stopAllActions();
-  supply().spoonful->run(fadeIn(0.4s));
-  fullSpoon.invite(0.41s);
-}
+void SpiceSpoon::dip() { dipSpoon(wok.step, fullSpoon, *supply().spoonful); }
 
 void SpiceSpoon::sprinkle() {
   fullSpoon.run(
@@ -103,6 +96,15 @@ void SpiceSpoon::leave() {
   wok.step.holdInput(exitGate);
   saltSpoon->run(glideOut(wok.pace().slide));
   saltCup->run(slideOut(wok.pace().slide), [this] { wok.carryOn(); });
+}
+
+void dipSpoon(Step& step, DragTool& spoon, Sprite& spoonful) {
+  step.holdInput(0.43s);
+  spoon.run(moveBy(0.2s, {0, -20}), moveTo(0.2s, spoon.carried().position()));
+  // The last spoonful may take longer to fade than the spoon takes to come back.
+  spoonful.stopAllActions();
+  spoonful.run(fadeIn(0.4s));
+  spoon.invite(0.41s);
 }
 
 }  // namespace cookplay

@@ -71,4 +71,7 @@ class SpiceSpoon {
   int spiceTrips = 0;  // The spoonfuls of it that are in the wok.
 };
 
+// A spoon dips and comes up with its spoonful showing, and can then be carried.
+void dipSpoon(Step& step, DragTool& spoon, Sprite& spoonful);
+
 }  // namespace cookplay

@@ -58,6 +58,11 @@ void Eater::bite() {
   eatingChar->scheduleOnce(0.2s, [this] { CharEatingAni(); });
 }
 
+void Eater::swallow(Sprite& morsel) {
+  morsel.run(scaleTo(0.5s, 0), removeSelf());
+  bite();
+}
+
 Rect Eater::mouthRect() { return {design(480, 423), designSize(65, 25)}; }
 
 void Eater::breathe() {

@@ -26,6 +26,8 @@ class Eater {
   void CharEatingAni();
   // The sound of a bite, and chewing a moment later.
   void bite();
+  // The same, while a morsel at the mouth shrinks away and is removed.
+  void swallow(Sprite& morsel);
 
   // What food must touch, in the view's space.
   static Rect mouthRect();

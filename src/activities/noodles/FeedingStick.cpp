@@ -58,8 +58,7 @@ void FeedingStick::showBite() {
   const std::string picture = pickedTopping ? numbered("noddles_toppinguse_%d.png", pickedTopping->kind)
                                             : numbered("noddles_platesauceapply_%d.png", sauce);
   const double scale = (pickedTopping ? 0.7 : 0.2) * layoutScale();
-  step.addProp(picture, {.at = design(515, 428), .z = 20, .scale = scale})->run(scaleTo(0.5s, 0), removeSelf());
-  eater.bite();
+  eater.swallow(*step.addProp(picture, {.at = design(515, 428), .z = 20, .scale = scale}));
 }
 
 void FeedingStick::finishBite() {

@@ -5,16 +5,12 @@ namespace {
 
 constexpr int bitesInBowl = 6;
 
-double biteScale() { return 0.5 * layoutScale(); }
-
 }  // namespace
 
 Chopsticks::Chopsticks(Step& step, Eater& eater, Setup setup)
     : Gesture(step),
       eater(eater),
       setup(std::move(setup)),
-      bitePiece(step.addProp("rv_p5_done_spoon_masala.png",
-                             {.at = design(512, 440), .scale = biteScale(), .visible = false})),
       chopsticks(step.addProp("rv_p6_stickuse.png", {.at = ParkedPosition, .z = 20})) {}
 
 bool Chopsticks::isBowlEmpty() const { return riceCounter == bitesInBowl; }
@@ -52,14 +48,9 @@ void Chopsticks::feed() {
 }
 
 void Chopsticks::showBite() {
-  bitePiece->run(show(), scaleTo(0.5s, 0));
-  eater.bite();
+  eater.swallow(*step.addProp("rv_p5_done_spoon_masala.png", {.at = design(512, 440), .scale = 0.5 * layoutScale()}));
 }
 
-void Chopsticks::OnBiteDone() {
-  bitePiece->setVisible(false);
-  bitePiece->setScale(biteScale());
-  setup.onBiteDone();
-}
+void Chopsticks::OnBiteDone() { setup.onBiteDone(); }
 
 }  // namespace cookplay::rice

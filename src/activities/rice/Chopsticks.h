@@ -30,7 +30,6 @@ class Chopsticks final : public Gesture {
 
   Eater& eater;
   Setup setup;
-  Sprite* bitePiece;
   Sprite* chopsticks;
   int riceCounter = 0;  // The bites so far.
 };

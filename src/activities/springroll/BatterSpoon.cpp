@@ -1,5 +1,7 @@
 #include "activities/springroll/BatterSpoon.h"
 
+#include "activities/common/SpiceSpoon.h"
+
 namespace cookplay::springroll {
 namespace {
 
@@ -34,12 +36,7 @@ void BatterSpoon::bringIn(Seconds delay) {
   step.hintTap(delay + 1s, hintPointOf(*saltSpoon));
 }
 
-void BatterSpoon::dip() {
-  step.holdInput(0.43s);
-  saltSpoon->run(moveBy(0.2s, {0, -20}), moveBy(0.2s, {0, 20}));
-  saltSpoonItem1->run(fadeIn(0.4s));
-  fullSpoon.invite(0.41s);
-}
+void BatterSpoon::dip() { dipSpoon(step, fullSpoon, *saltSpoonItem1); }
 
 bool BatterSpoon::isAtFirstDot() const {
   return step.toolProbe(saltSpoon->position() + Point{-45, -40}).intersects(wrapper.creamDot(0).box());
