@@ -29,13 +29,11 @@ Timings logicTimingsOf(int level, int step) {
 void measureLogic(Report& report) {
   Timings busiest{0};
   std::string where;
-  for (int level = 1; level <= MaxLevel; ++level) {
-    for (int step = 0; step < std::ssize(playthroughsOf(level)); ++step) {
-      const Timings frames = logicTimingsOf(level, step);
-      if (mean(frames) <= mean(busiest)) continue;
-      busiest = frames;
-      where = "level " + std::to_string(level) + ", step " + std::to_string(step);
-    }
+  for (const auto [level, step] : allSteps()) {
+    const Timings frames = logicTimingsOf(level, step);
+    if (mean(frames) <= mean(busiest)) continue;
+    busiest = frames;
+    where = "level " + std::to_string(level) + ", step " + std::to_string(step);
   }
   report.atMost(0.2, "ms", "Update and draw list of the busiest step, mean", mean(busiest));
   Report::note(where + "; 99 % of its frames within " + amount(percentile(busiest, 99), "ms"));
