@@ -24,7 +24,6 @@ void Game::startPastLaunchScreen() {
   const std::size_t earlierEvents = platform.events.size();
   start();
   platform.events.resize(earlierEvents);
-  platform.warnings.clear();
 }
 
 void Game::launch() {
