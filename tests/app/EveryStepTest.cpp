@@ -50,6 +50,18 @@ TEST_P(EveryStep, CanBePlayedUnderABanner) {
   playAs({});
 }
 
+// A child who cannot read does what the hand shows, and what the pictures invite where there is no hand.
+TEST_P(EveryStep, CanBePlayedByTheHandAlone) {
+  for (const bool underBanner : {false, true}) {
+    SCOPED_TRACE(underBanner ? "under a banner" : "in a full window");
+    const auto [level, step] = GetParam();
+    if (underBanner) game.platform.squeezeUnderBanner();
+    game.open(level, step);
+    Player player(game);
+    ASSERT_NO_THROW(solveByHand(player, level, step));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryStep, testing::ValuesIn(allSteps()), [](const auto& info) {
   return "Level" + std::to_string(info.param.level) + "Step" + std::to_string(info.param.step);
 });

@@ -1,13 +1,16 @@
 #include "support/Player.h"
 
 #include <fnmatch.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/Sprite.h"
 #include "state/Sounds.h"
+#include "support/AssetPath.h"
 #include "support/Transcript.h"
 
 namespace cookplay {
@@ -21,6 +24,48 @@ constexpr const char* homeButton = "SettingItem2.png";
 constexpr const char* playAreaButton = "PLA_Sc_game_btn_tovin.png";
 
 int framesIn(Seconds time) { return static_cast<int>(std::lround(time / Game::frameTime)); }
+
+constexpr const char* hintHand = "Common_hand.png";
+// Where the fingertip is drawn in the hand's picture, from its middle, in parts of its width and height.
+constexpr Point fingertipInHand{-10.0 / 150, 30.0 / 170};
+// Farther than a hand moves in one frame: it has been put back at its start.
+constexpr double handJump = 60;
+constexpr Seconds longestShowing = 10s;
+// A pointing hand trembles no more than this.
+constexpr double tapTolerance = 3;
+
+std::optional<Point> fingertipOfHand() {
+  const std::vector<Sighting> hands = Player::findAll(hintHand);
+  if (hands.empty()) return std::nullopt;
+  const Rect& hand = hands.front().box;
+  return hand.centre() + Point{fingertipInHand.x * hand.size.width, fingertipInHand.y * hand.size.height};
+}
+
+// The bounds of a picture's pixels that are not clear, in parts of its size from its lower-left corner.
+Rect drawnPartOf(const std::string& picture) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  const std::string path = builtAssetsPath() + "/" + picture;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) throw PlayFailure("cannot read " + path);
+  image.format = PNG_FORMAT_GA;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) throw PlayFailure("cannot read " + path);
+  const auto width = static_cast<int>(image.width);
+  const auto height = static_cast<int>(image.height);
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      if (pixels[2 * (row * width + column) + 1] < 128) continue;
+      left = std::min(left, column);
+      right = std::max(right, column);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  if (right < 0) return {};
+  return Rect::between({static_cast<double>(left) / width, 1 - static_cast<double>(bottom + 1) / height},
+                       {static_cast<double>(right + 1) / width, 1 - static_cast<double>(top) / height});
+}
 
 }  // namespace
 
@@ -66,6 +111,20 @@ bool Player::isStepDone() {
 bool Player::opensOverlay(Point point) {
   const auto isOn = [point](const char* button) { return sees(button) && find(button).box.contains(point); };
   return isOn(homeButton) || isOn(playAreaButton);
+}
+
+Rect Player::drawnPart(const Sighting& sprite) {
+  static std::map<std::string, Rect> known;
+  auto found = known.find(sprite.image);
+  if (found == known.end()) found = known.emplace(sprite.image, drawnPartOf(sprite.image)).first;
+  const Rect& part = found->second;
+  const Rect& box = sprite.box;
+  return {box.origin + Point{part.origin.x * box.size.width, part.origin.y * box.size.height},
+          {part.size.width * box.size.width, part.size.height * box.size.height}};
+}
+
+bool HandShowing::isTap() const {
+  return std::ranges::all_of(path, [this](Point point) { return distance(point, start()) <= tapTolerance; });
 }
 
 int Player::heard(std::string_view effect) const {
@@ -180,6 +239,47 @@ bool Player::drag(const std::string& picture, Point target) {
 
 void Player::dragUntil(const std::string& picture, Point target, const Condition& reached) {
   keepTrying(picture + " to do its work", reached, [&] { drag(picture, target); });
+}
+
+std::optional<HandShowing> Player::watchHand(Seconds patience) {
+  const Seconds deadline = game.time() + patience;
+  HandShowing showing;
+  // A hand that is in sight already is in the middle of its gesture, so it is watched from its next start.
+  std::optional<Point> before = fingertipOfHand();
+  while (showing.path.empty() ? game.time() < deadline : game.time() < deadline + longestShowing) {
+    runFrame();
+    const std::optional<Point> now = fingertipOfHand();
+    const bool startsAgain = now && (!before || distance(*now, *before) > handJump);
+    before = now;
+    if (showing.path.empty()) {
+      if (startsAgain) showing.path.push_back(*now);
+    } else if (!now || startsAgain) {
+      return showing;
+    } else {
+      showing.path.push_back(*now);
+    }
+  }
+  return std::nullopt;
+}
+
+void Player::imitate(const HandShowing& showing) {
+  press(showing.start());
+  if (!showing.isTap()) {
+    for (auto point = std::next(showing.path.begin()); point != showing.path.end(); ++point) {
+      if (*point == fingerPoint) {
+        runFrame();
+      } else {
+        move(*point);
+      }
+    }
+  }
+  lift();
+}
+
+bool Player::followHand() {
+  const std::optional<HandShowing> showing = watchHand();
+  if (showing) imitate(*showing);
+  return showing.has_value();
 }
 
 void Player::pause() {

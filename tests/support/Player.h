@@ -27,6 +27,17 @@ struct Sighting {
 
 using Condition = std::function<bool()>;
 
+// What the hint hand showed once: where its fingertip went, a point a frame, from the moment it came into sight to the
+// moment it faded or sprang back to its start.
+struct HandShowing {
+  std::vector<Point> path;
+
+  Point start() const { return path.front(); }
+  Point end() const { return path.back(); }
+  // A hand that points at one place all the while asks for a tap there.
+  bool isTap() const;
+};
+
 enum class Interruption { ExitPopup, PlayArea, Pause };
 
 // How a player differs from a flawless one.
@@ -57,6 +68,8 @@ class Player {
   static bool isStepDone();
   // Whether a press there would land on the panel's home or play area button.
   static bool opensOverlay(Point point);
+  // Where a sprite's drawing lies within its box: the part of its picture that is not clear.
+  static Rect drawnPart(const Sighting& sprite);
   // How often an effect has been played, once or looped.
   int heard(std::string_view effect) const;
 
@@ -98,6 +111,17 @@ class Player {
   bool drag(const std::string& picture, Point target);
   // Drags until something can be seen to have come of it.
   void dragUntil(const std::string& picture, Point target, const Condition& reached);
+
+  // --- Following the hint hand, as a child who cannot read does.
+
+  // Waits for the hand to come into sight, and watches it until it has shown its gesture once. Nothing if no hand
+  // shows itself for this long.
+  std::optional<HandShowing> watchHand(Seconds patience = 6s);
+  // Does what the hand showed, in the hand's own time: presses on its fingertip where it came into sight, goes where
+  // it went and lifts where it left. Where it tapped, taps.
+  void imitate(const HandShowing& showing);
+  // Watches the hand once and does the same. False if no hand showed itself.
+  bool followHand();
 
   // Whether to let a thing slip this time: every other time for a clumsy player. `pickUp` asks this itself.
   bool fumbles(const std::string& thing);

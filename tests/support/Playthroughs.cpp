@@ -23,6 +23,27 @@ std::vector<Playthrough> playthroughsOf(int level) {
   }
 }
 
+std::vector<Playthrough> byHandPlaythroughsOf(int level) {
+  switch (level) {
+    case 1:
+      return noodlesByHand();
+    case 2:
+      return friesByHand();
+    case 3:
+      return momosByHand();
+    case 4:
+      return soupByHand();
+    case 5:
+      return springRollByHand();
+    case 6:
+      return riceByHand();
+    case 7:
+      return fortuneByHand();
+    default:
+      return {};
+  }
+}
+
 std::vector<StepOfDish> allSteps() {
   std::vector<StepOfDish> steps;
   for (int level = 1; level <= MaxLevel; ++level) {
@@ -31,13 +52,20 @@ std::vector<StepOfDish> allSteps() {
   return steps;
 }
 
-void solve(Player& player, int level, int step) {
-  const std::vector<Playthrough> steps = playthroughsOf(level);
+namespace {
+
+void play(const std::vector<Playthrough>& steps, Player& player, int level, int step) {
   if (step < 0 || step >= std::ssize(steps)) {
     throw PlayFailure("level " + std::to_string(level) + " has no step " + std::to_string(step));
   }
   steps[step](player);
   player.waitUntilStepDone();
 }
+
+}  // namespace
+
+void solve(Player& player, int level, int step) { play(playthroughsOf(level), player, level, step); }
+
+void solveByHand(Player& player, int level, int step) { play(byHandPlaythroughsOf(level), player, level, step); }
 
 }  // namespace cookplay

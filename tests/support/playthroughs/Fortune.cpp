@@ -1,6 +1,7 @@
 #include "support/playthroughs/Fortune.h"
 
 #include "support/Playthroughs.h"
+#include "support/playthroughs/ByHand.h"
 #include "support/playthroughs/Common.h"
 
 namespace cookplay::fortune {
@@ -79,6 +80,15 @@ namespace cookplay {
 std::vector<Playthrough> fortunePlaythroughs() {
   using namespace fortune;
   return {cutOnBoard, mixDough, crankCookies, foldCookies, bakeCookies, eatCookies};
+}
+
+std::vector<Playthrough> fortuneByHand() {
+  return {followHandToTheEnd,
+          followHandToTheEnd,
+          followHandToTheEnd,
+          followHandToTheEnd,
+          followHandToTheEnd,
+          followHandToTheEnd};
 }
 
 }  // namespace cookplay

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "support/Playthroughs.h"
+#include "support/playthroughs/ByHand.h"
 #include "support/playthroughs/Common.h"
 
 namespace cookplay::fries {
@@ -97,6 +98,10 @@ namespace cookplay {
 std::vector<Playthrough> friesPlaythroughs() {
   using namespace fries;
   return {cutPotato, crankFries, fryBothPortions, seasonAndEat};
+}
+
+std::vector<Playthrough> friesByHand() {
+  return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
 }
 
 }  // namespace cookplay

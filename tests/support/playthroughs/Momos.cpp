@@ -1,6 +1,7 @@
 #include "support/playthroughs/Momos.h"
 
 #include "support/Playthroughs.h"
+#include "support/playthroughs/ByHand.h"
 #include "support/playthroughs/Common.h"
 
 namespace cookplay::momos {
@@ -71,6 +72,10 @@ namespace cookplay {
 std::vector<Playthrough> momosPlaythroughs() {
   using namespace momos;
   return {makeDough, crankMomoWrappers, fillAndFold, fryMomos, eatWithEachDip};
+}
+
+std::vector<Playthrough> momosByHand() {
+  return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
 }
 
 }  // namespace cookplay

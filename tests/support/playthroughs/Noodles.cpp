@@ -1,6 +1,7 @@
 #include "support/playthroughs/Noodles.h"
 
 #include "support/Playthroughs.h"
+#include "support/playthroughs/ByHand.h"
 #include "support/playthroughs/Common.h"
 
 namespace cookplay::noodles {
@@ -79,6 +80,10 @@ namespace cookplay {
 std::vector<Playthrough> noodlesPlaythroughs() {
   using namespace noodles;
   return {makeDough, crankNoodles, boilNoodles, pourFirstSauce, garnishAndEat};
+}
+
+std::vector<Playthrough> noodlesByHand() {
+  return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
 }
 
 }  // namespace cookplay

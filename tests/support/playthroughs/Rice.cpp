@@ -1,6 +1,7 @@
 #include "support/playthroughs/Rice.h"
 
 #include "support/Playthroughs.h"
+#include "support/playthroughs/ByHand.h"
 #include "support/playthroughs/Common.h"
 #include "support/playthroughs/Wok.h"
 
@@ -127,6 +128,16 @@ namespace cookplay {
 std::vector<Playthrough> ricePlaythroughs() {
   using namespace rice;
   return {washRice, cookRice, cutOnBoard, fryTofu, scrambleEggs, fryRice, eatRiceAndSoup};
+}
+
+std::vector<Playthrough> riceByHand() {
+  return {followHandToTheEnd,
+          followHandToTheEnd,
+          followHandToTheEnd,
+          followHandToTheEnd,
+          followHandToTheEnd,
+          followHandToTheEnd,
+          followHandToTheEnd};
 }
 
 }  // namespace cookplay

@@ -1,6 +1,7 @@
 #include "support/playthroughs/Soup.h"
 
 #include "support/Playthroughs.h"
+#include "support/playthroughs/ByHand.h"
 #include "support/playthroughs/Common.h"
 #include "support/playthroughs/Wok.h"
 
@@ -54,5 +55,7 @@ std::vector<Playthrough> soupPlaythroughs() {
   using namespace soup;
   return {makeCornflourBatter, cookSoup, garnishAndEat};
 }
+
+std::vector<Playthrough> soupByHand() { return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd}; }
 
 }  // namespace cookplay

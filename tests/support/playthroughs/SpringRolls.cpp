@@ -5,6 +5,7 @@
 #include "engine/AssetFolder.h"
 #include "state/Sounds.h"
 #include "support/Playthroughs.h"
+#include "support/playthroughs/ByHand.h"
 #include "support/playthroughs/Common.h"
 #include "support/playthroughs/Wok.h"
 
@@ -155,6 +156,10 @@ namespace cookplay {
 std::vector<Playthrough> springRollPlaythroughs() {
   using namespace springroll;
   return {makeWrapperBatter, makeFilling, wrapThreeRolls, fryRolls, eatEverything};
+}
+
+std::vector<Playthrough> springRollByHand() {
+  return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
 }
 
 }  // namespace cookplay
