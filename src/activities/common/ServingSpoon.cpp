@@ -35,8 +35,10 @@ void ServingSpoon::bringIn(Sprite& dish, const HandOver& handOver) {
 void ServingSpoon::waitOffScreen() { doneSpoon->setPosition(waitingPlace()); }
 
 void ServingSpoon::showHint(Seconds delay) {
-  if (const std::optional<Point>& target = nextStop().hintTarget) {
-    step.hint(delay, placeOf(*doneSpoon) + setup.hintOffset, *target);
+  if (const std::function<Point()>& bowlTarget = nextStop().bowlTarget) {
+    const Point handle = placeOf(*doneSpoon) - grip;
+    const Point fingerTarget = bowlTarget() - toBowl - grip;
+    step.hint(delay, handle + fingertipToHand, fingerTarget + fingertipToHand);
   }
 }
 

@@ -1,9 +1,10 @@
 // The long spoon that carries food from one place to another. It loads only when empty and unloads only when full, and
-// the hint leads to whichever is due. Let go, it keeps its load. It waits off screen, and must not outlive its step.
+// the hint leads to whichever is due: the hand takes the spoon by its handle, where the finger holds it, and goes where
+// the finger must go for the spoon's bowl to reach the stop. Let go, it keeps its load. It waits off screen, and must
+// not outlive its step.
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "activities/frame/DragTool.h"
 
@@ -14,13 +15,13 @@ class ServingSpoon {
   // One end of the spoon's way.
   struct Stop {
     std::function<bool(const Rect& probe)> isReached = {};  // The probe is the spoon's bowl.
-    std::optional<Point> hintTarget = {};                   // Without it, there is no hint.
-    Closure onReached = {};                                 // The spoon is busy until it is invited again.
+    // Where the hint leads the spoon's bowl, asked each time the hint is given. Without it, there is no hint.
+    std::function<Point()> bowlTarget = {};
+    Closure onReached = {};  // The spoon is busy until it is invited again.
   };
 
   struct Setup {
     std::string_view picture = "p1_srv_done_spoon.png";
-    Point hintOffset = design(10, -30);  // From the spoon to where the hand starts.
     Stop source = {};
     Stop destination = {};
   };

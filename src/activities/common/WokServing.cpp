@@ -17,10 +17,10 @@ WokServing::WokServing(Wok& wok, Sprite& kadaiMix, const Setup& setup)
       spoon(wok.step,
             {.picture = setup.spoonPicture,
              .source = {.isReached = [&kadaiMix](const Rect& probe) { return probe.intersects(kadaiMix.box()); },
-                        .hintTarget = wok.position() + setup.wokHint,
+                        .bowlTarget = [&kadaiMix] { return kadaiMix.box().centre(); },
                         .onReached = [this] { scoop(); }},
              .destination = {.isReached = [this](const Rect& probe) { return probe.intersects(smallDish->box()); },
-                             .hintTarget = spoonWaits() ? std::optional(hintPointOf(*smallDish)) : std::nullopt,
+                             .bowlTarget = [this] { return placeOf(*smallDish); },
                              .onReached = [this] { drop(); }}}),
       spoonLoad(spoon.sprite().add<Sprite>({.at = setup.onSpoon.place}, setup.onSpoon.picture)) {
   spoonLoad->run(fillSpoon(0s, false));

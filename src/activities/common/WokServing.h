@@ -20,7 +20,7 @@ class WokServing {
 
   enum class AfterScoop {
     Waits,        // Over the wok, to be picked up again. The hint leads on to the dish.
-    StaysInHand,  // And no hint is given while it is full.
+    StaysInHand,  // And the hint leads on to the dish only once it has been let go.
   };
 
   struct Setup {
@@ -31,7 +31,6 @@ class WokServing {
     Loading loading = Loading::Fades;
     AfterScoop afterScoop = AfterScoop::Waits;
     int spoonfuls = 2;
-    Point wokHint = design(10, 60);  // From the wok to where the hand leads the empty spoon.
   };
 
   // `kadaiMix` is the food in the wok.

@@ -47,8 +47,7 @@ class EggStep final : public Step {
                       .spoonPicture = "rv_p4_done_spoon.png",
                       .onDish = {"rv_p4_ani_mix_9.png", {121, 56}},
                       .onSpoon = {"rv_p4_done_spoon_item.png", {59, 51}},
-                      .spoonfuls = 1,
-                      .wokHint = design(10, 30)}};
+                      .spoonfuls = 1}};
   int stirCounter = 0;  // The mix's opacity.
 };
 

@@ -79,6 +79,12 @@ class FryingStep final : public Step {
     });
   }
 
+  // The middle of a piece that is still in the oil.
+  Point tofuToLift() const {
+    const auto found = std::ranges::find_if(kadaiPieces, [](const Sprite* piece) { return piece->opacity() == opaque; });
+    return found == kadaiPieces.end() ? overOil : (*found)->box().centre();
+  }
+
   // The batches come out in their order, whichever piece the skimmer has met.
   std::span<Sprite* const> batchOf(const Pieces& pieces) const {
     const int first = dropCount * batchSize;
@@ -162,12 +168,11 @@ class FryingStep final : public Step {
 
   ServingSpoon skimmer{
       *this,
-      {.hintOffset = design(10, 10),
-       .source = {.isReached = [this](const Rect& probe) { return meetsTofu(probe); },
-                  .hintTarget = overOil,
+      {.source = {.isReached = [this](const Rect& probe) { return meetsTofu(probe); },
+                  .bowlTarget = [this] { return tofuToLift(); },
                   .onReached = [this] { scoop(); }},
        .destination = {.isReached = [this](const Rect& probe) { return probe.intersects(dish->box()); },
-                       .hintTarget = dish->position() + design(10, 0),
+                       .bowlTarget = [this] { return dish->position(); },
                        .onReached = [this] { drop(); }}}};
   Pieces spoonPieces = addSpoonPieces();
 

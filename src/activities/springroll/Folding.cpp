@@ -7,7 +7,8 @@ namespace {
 
 enum class Way { Up, Sideways };
 
-// Its points are on the drawing board.
+// Its points are on the drawing board. The hint runs along the arrow that the wrapper shows for the fold, whose head
+// lies 124 units from its start: an upward hint that stopped short of 100 would show a swipe that does not fold.
 struct Fold {
   Way way;
   Point foldStart;
@@ -18,10 +19,10 @@ constexpr std::array<Fold, 7> folds{{
     {Way::Up, {293, 241}, {299, 380}},
     {Way::Sideways, {451, 405}, {341, 405}},
     {Way::Sideways, {123, 405}, {234, 405}},
-    {Way::Up, {299, 319}, {295, 372}},
-    {Way::Up, {296, 378}, {293, 437}},
-    {Way::Up, {297, 425}, {295, 480}},
-    {Way::Up, {296, 479}, {299, 550}},
+    {Way::Up, {299, 319}, {299, 443}},
+    {Way::Up, {296, 378}, {296, 502}},
+    {Way::Up, {297, 425}, {297, 549}},
+    {Way::Up, {296, 479}, {296, 603}},
 }};
 
 constexpr double reach = 30;         // From a fold's start to a touch that begins it, along either axis.

@@ -68,6 +68,12 @@ class FryingStep final : public Step {
     return found != wokRolls.end();
   }
 
+  // The middle of the first roll that is still in the oil.
+  Point rollToLift() const {
+    const auto found = std::ranges::find_if(wokRolls, [](const Sprite* roll) { return roll->opacity() == opaque; });
+    return found == wokRolls.end() ? pan.kadaiOil->position() : (*found)->box().centre();
+  }
+
   void liftRoll() {
     const std::array liftPoints{design(563, 610), design(500, 548), design(646, 552)};
     spoon.tool().run(ServingSpoon::moveAsIfHeldAt(liftPoints.at(selectedIndex)),
@@ -121,12 +127,11 @@ class FryingStep final : public Step {
 
   ServingSpoon spoon{
       *this,
-      {.hintOffset = design(10, 10),
-       .source = {.isReached = [this](const Rect& probe) { return selectRollAt(probe); },
-                  .hintTarget = panHintPoint(),
+      {.source = {.isReached = [this](const Rect& probe) { return selectRollAt(probe); },
+                  .bowlTarget = [this] { return rollToLift(); },
                   .onReached = [this] { liftRoll(); }},
        .destination = {.isReached = [this](const Rect& probe) { return probe.intersects(smallDish->box()); },
-                       .hintTarget = placeOf(*smallDish) + design(10, 0),
+                       .bowlTarget = [this] { return placeOf(*smallDish); },
                        .onReached = [this] { unloadRoll(); }}}};
   Sprite* doneSpoonFilling =
       spoon.sprite().add<Sprite>({.at = {57, 50}, .scale = rollScale, .opacity = transparent}, friedRoll);

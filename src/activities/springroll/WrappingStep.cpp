@@ -113,10 +113,10 @@ class WrappingStep final : public Step {
   ServingSpoon spoon{
       *this,
       {.source = {.isReached = [this](const Rect& probe) { return probe.intersects(smallDish->box()); },
-                  .hintTarget = placeOf(*smallDish) + design(10, 0),
+                  .bowlTarget = [this] { return placeOf(*smallDish); },
                   .onReached = [this] { scoopFilling(); }},
        .destination = {.isReached = [](const Rect& probe) { return probe.intersects(Wrapper::fillingSpot()); },
-                       .hintTarget = Wrapper::fillingSpot().origin + Point{30, -30},
+                       .bowlTarget = [] { return Wrapper::fillingSpot().centre(); },
                        .onReached = [this] { layFilling(); }}}};
   Sprite* doneSpoonFilling =
       spoon.sprite().add<Sprite>({.at = spoonFilling.place, .opacity = transparent}, spoonFilling.picture);
