@@ -13,6 +13,8 @@ BATTER_FRAMES = 5
 
 WHISK_CANVAS = (130, 310)
 WHISK_LEAN = 8  # Degrees. The handle is then under the finger, and the head at the probe.
+# The handle ends just above the finger. Any longer, and beside the wok its top would lie under the panel's buttons.
+WHISK_HANDLE_TOP = -54
 WHISK_SURFACE_Y = 118  # Where the dipped whisk goes under.
 
 
@@ -56,7 +58,7 @@ def whisk():
         )
         for bulge in (62, 38, 13)
     ]
-    handle = tube("M0 -8V12", STEEL, 18), tube("M0 -72V-14", RED, 26, LINE)
+    handle = tube("M0 -8V12", STEEL, 18), tube(f"M0 {WHISK_HANDLE_TOP}V-14", RED, 26, LINE)
     return place([wires, handle], 6, 0, WHISK_LEAN)
 
 
