@@ -3,11 +3,24 @@
 // point that it has not seen on the screen.
 #pragma once
 
+#include <string>
+
 #include "support/Player.h"
 
 namespace cookplay {
 
 // Follows the hand until the step's button is ready.
 void followHandToTheEnd(Player& player);
+
+// The same, but where the hand taps on the tool of this picture, the player holds the tool there and stirs with it in
+// small rounds, as a child stirs what the tool stands in, until the hand would have come back.
+void followHandAndStirWith(Player& player, const std::string& stirrer);
+
+// The point at these fractions of a sprite's drawing, from its lower left.
+Point partOfDrawing(const Sighting& sprite, double across, double up);
+
+// One spoonful of the small bowl of soup beside a dish, fed to the mouth where the eater's hand has pointed: the spoon
+// is taken by its knob, and its scoop brought into the soup and then to the mouth, as the player sees them.
+void feedSideSoupByHand(Player& player, Point mouth);
 
 }  // namespace cookplay

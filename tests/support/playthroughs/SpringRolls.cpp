@@ -1,6 +1,7 @@
 #include "support/playthroughs/SpringRolls.h"
 
 #include <array>
+#include <optional>
 
 #include "engine/AssetFolder.h"
 #include "state/Sounds.h"
@@ -82,6 +83,33 @@ void eatEverything(Player& player) {
   drinkSoup(player, 2);
 }
 
+// The eater's hand shows one roll going from the dish to the mouth, until one does. The other rolls, and the soup, are
+// brought there in the same way.
+void eatEverythingByHand(Player& player) {
+  std::optional<HandShowing> showing;
+  player.keepTrying("the eater's hand", [&] { return showing.has_value(); }, [&] { showing = player.watchHand(); });
+  const Point mouth = showing->end();
+  player.imitate(*showing);
+  player.wait(2.5s);
+  const auto rollsOnDish = [] {
+    const Rect dish = Player::find("srv_p4_dish_eating.png").box;
+    std::vector<Sighting> rolls = Player::findAll(servedRoll);
+    std::erase_if(rolls, [&dish](const Sighting& roll) { return !dish.contains(roll.box.centre()); });
+    return rolls;
+  };
+  player.keepTrying("an empty plate and bowl", Player::isStepDone, [&] {
+    const std::vector<Sighting> rolls = rollsOnDish();
+    if (rolls.empty()) {
+      feedSideSoupByHand(player, mouth);
+      return;
+    }
+    if (!player.pickUp(rolls.front().box.centre())) return;
+    player.glideTo(mouth);
+    player.lift();
+    player.wait(2.5s);
+  });
+}
+
 }  // namespace
 
 void cookFilling(Player& player) {
@@ -159,7 +187,11 @@ std::vector<Playthrough> springRollPlaythroughs() {
 }
 
 std::vector<Playthrough> springRollByHand() {
-  return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
+  return {followHandToTheEnd,
+          [](Player& player) { followHandAndStirWith(player, whisk); },
+          followHandToTheEnd,
+          followHandToTheEnd,
+          springroll::eatEverythingByHand};
 }
 
 }  // namespace cookplay
