@@ -81,7 +81,8 @@ class FryingStep final : public Step {
 
   // The middle of a piece that is still in the oil.
   Point tofuToLift() const {
-    const auto found = std::ranges::find_if(kadaiPieces, [](const Sprite* piece) { return piece->opacity() == opaque; });
+    const auto found =
+        std::ranges::find_if(kadaiPieces, [](const Sprite* piece) { return piece->opacity() == opaque; });
     return found == kadaiPieces.end() ? overOil : (*found)->box().centre();
   }
 

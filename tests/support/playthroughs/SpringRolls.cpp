@@ -87,7 +87,10 @@ void eatEverything(Player& player) {
 // brought there in the same way.
 void eatEverythingByHand(Player& player) {
   std::optional<HandShowing> showing;
-  player.keepTrying("the eater's hand", [&] { return showing.has_value(); }, [&] { showing = player.watchHand(); });
+  player.keepTrying(
+      "the eater's hand",
+      [&] { return showing.has_value(); },
+      [&] { showing = player.watchHand(); });
   const Point mouth = showing->end();
   player.imitate(*showing);
   player.wait(2.5s);
