@@ -9,6 +9,9 @@
 namespace cookplay {
 namespace {
 
+// From the finger to the block that it carries.
+Point blockGrip() { return design(0, 60); }
+
 class CuttingStep final : public Step {
  public:
   CuttingStep(ActivityView& view, const Cutting& cutting) : Step(view), cutting(cutting) {
@@ -105,8 +108,9 @@ class CuttingStep final : public Step {
   Tap thirdCut{*this, {.node = knife2, .onTap = [this] { cutAcross(); }}};
   DragTool cutBlock{*this,
                     {.sprite = block,
-                     .grip = design(0, 60),
-                     .hintTarget = hintPointOf(*dish),
+                     .grip = blockGrip(),
+                     // Where the finger holds the block over the middle of the dish, which is where it lands.
+                     .hintTarget = hintPointOf(*dish) - blockGrip(),
                      .hits = [this](Point) { return spotOn(*block, 20).intersects(spotOn(*dish, cutting.dropSpot)); },
                      .onHit = [this] { putOnDish(); }}};
 };

@@ -12,13 +12,17 @@ constexpr const char* knifeAtRest = "frenchfris_Knife_1.png";
 constexpr const char* peeledPotato = "potato_full_2.png";
 constexpr Point knifeEdge{0, 110};  // From the knife's middle.
 
+// From the finger to the knife that it holds.
+Point knifeGrip() { return design(0, 120); }
+
 class CuttingStep final : public Step {
  public:
   explicit CuttingStep(ActivityView& view) : Step(view) {
     knife->run(wait(1.4s), slideIn());
     potato->run(wait(1s), sound(sfx::slide), fadeIn(0.4s), setPicture(peeledPotato));
     potato->scheduleOnce(1.35s, [this] { slices.showUncut(); });
-    hint(2s, hintPointOf(*knife), slices.hintPoint());
+    // The hand brings the knife's edge to where the cut of a strip begins; the arrow on the knife asks for the rest.
+    hint(2s, hintPointOf(*knife), slices.cutStart() - knifeEdge - knifeGrip() + design(fingertipToHand));
     offer(knifeTool);
   }
 
@@ -84,7 +88,7 @@ class CuttingStep final : public Step {
 
   DragTool knifeTool{*this,
                      {.sprite = knife,
-                      .grip = design(0, 120),
+                      .grip = knifeGrip(),
                       .hits = [this](Point) { return cut(); },
                       .onHit = [this] { finishFace(); },
                       .onRelease = [this] { ResetOpacity(); }}};

@@ -34,6 +34,8 @@ void PotatoSlices::showUncut() {
   cutCount = 0;
 }
 
+Point PotatoSlices::cutStart() const { return topOf(*potatoSlices[2].sprite).origin; }
+
 bool PotatoSlices::startCutAt(const Rect& edge) {
   for (Slice& slice : potatoSlices) {
     if (slice.state != CutState::Uncut || !topOf(*slice.sprite).intersects(edge)) continue;

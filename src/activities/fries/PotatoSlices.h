@@ -24,7 +24,8 @@ class PotatoSlices {
   void undoStartedCuts();
 
   bool areAllCut() const { return cutCount == count; }
-  Point hintPoint() const { return potatoSlices[2].sprite->position(); }
+  // Where the knife's edge starts the cut of the strip that the hint leads to.
+  Point cutStart() const;
 
  private:
   static constexpr int count = 4;

@@ -83,12 +83,11 @@ std::vector<Playthrough> fortunePlaythroughs() {
 }
 
 std::vector<Playthrough> fortuneByHand() {
-  return {followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd};
+  const auto crankByHand = [](Player& player) {
+    turnTheGlowingKnob(player, "momos_machine_part_4.png", Player::isStepDone);
+  };
+  const auto eatByHand = [](Player& player) { feedTheWayTheHandShowed(player, fortune::bakedCookie); };
+  return {followHandToTheEnd, followHandToTheEnd, crankByHand, followHandToTheEnd, followHandToTheEnd, eatByHand};
 }
 
 }  // namespace cookplay

@@ -1,7 +1,9 @@
 #include "support/playthroughs/Fries.h"
 
 #include <array>
+#include <optional>
 
+#include "state/Sounds.h"
 #include "support/Playthroughs.h"
 #include "support/playthroughs/ByHand.h"
 #include "support/playthroughs/Common.h"
@@ -91,6 +93,90 @@ void liftAndServe(Player& player, int portion) {
 
 bool feedFry(Player& player) { return player.drag("Plate_French_Fries_fried_?.png", eaterMouth()); }
 
+// --- By the hand alone.
+
+namespace {
+
+constexpr const char* anyKnife = "frenchfris_Knife_?.png";
+
+// The knife cuts with its round tip, at the top of its drawing and in the middle of its picture.
+Point knifeTip() {
+  const Sighting knife = Player::find(anyKnife);
+  return {knife.box.centre().x, Player::drawnPart(knife).top()};
+}
+
+// With the knife in hand, strokes its tip down the dotted line in the middle of each strip that is left, from above
+// the strip's drawing to below it, as the arrow beside the blade asks.
+void strokeDownEachStrip(Player& player) {
+  const Point tipFromFinger = knifeTip() - player.finger();
+  for (const Sighting& strip : Player::findAll(anyStrip)) {
+    const Rect peel = Player::drawnPart(strip);
+    const double line = strip.box.centre().x;
+    const Point above{line, peel.top() + peel.size.height / 2};
+    player.glideTo(above - tipFromFinger);
+    player.glideTo(Point{line, peel.bottom()} - tipFromFinger);
+    player.glideTo(above - tipFromFinger);
+  }
+  player.lift();
+}
+
+// Picks the knife up where the hand once did, and cuts what is left of the face that is up.
+void cutFaceWithKnifeFrom(Player& player, Point knife) {
+  player.keepTrying("a peeled face", Player::notSeeing(anyStrip), [&] {
+    if (player.pickUp(knife)) strokeDownEachStrip(player);
+  });
+}
+
+// The hand brings the knife to the potato, and the pictures ask for the rest: the strokes down, and the tap on the
+// arrows that roll the potato over.
+void cutPotatoByHand(Player& player) {
+  const HandShowing toThePotato = watchHandOnce(player);
+  const int picks = player.heard(sfx::pick);
+  followWithoutLifting(player, toThePotato);
+  if (player.heard(sfx::pick) > picks) {
+    strokeDownEachStrip(player);
+  } else {
+    player.lift();
+  }
+  cutFaceWithKnifeFrom(player, toThePotato.start());
+  player.keepTrying("the other face", Player::seeing(anyStrip), [&] {
+    if (Player::sees("potato_flip_effect_?.png")) player.tap("potato_flip_effect_?.png");
+  });
+  cutFaceWithKnifeFrom(player, toThePotato.start());
+}
+
+void crankFriesByHand(Player& player) {
+  turnTheGlowingKnob(player, "potato_machine_part_5.png", Player::seeing("Plate_French_Fries_2.png"));
+}
+
+// The full strainer shows an arrow to the plate, and is carried there by its middle.
+void serveByHand(Player& player, int portion) {
+  player.keepTrying("a full strainer", Player::seeing(fullStrainer), [&] { player.followHand(); });
+  player.keepTrying("fries on the plate", Player::seeing(numbered("Plate_French_Fries_fried_%d.png", portion)), [&] {
+    const Point plate = Player::middleOf("potato_Plate.png");
+    if (!player.pickUp(fullStrainer)) return;
+    player.glideTo(player.finger() + plate - Player::middleOf(fullStrainer));
+    player.lift();
+  });
+}
+
+// The hand shows the first portion into the oil. The second comes back to the same place when the first is served,
+// and goes the same way.
+void fryBothByHand(Player& player) {
+  std::optional<HandShowing> intoTheOil;
+  for (const int portion : {1, 2}) {
+    player.keepTrying("fries in the oil", Player::seeing("stove_French_Fries_?.png"), [&] {
+      if (!intoTheOil) intoTheOil = player.watchHand();
+      if (intoTheOil) player.imitate(*intoTheOil);
+    });
+    serveByHand(player, portion);
+  }
+}
+
+void eatFriesByHand(Player& player) { feedTheWayTheHandShowed(player, "Plate_French_Fries_fried_?.png"); }
+
+}  // namespace
+
 }  // namespace cookplay::fries
 
 namespace cookplay {
@@ -101,7 +187,8 @@ std::vector<Playthrough> friesPlaythroughs() {
 }
 
 std::vector<Playthrough> friesByHand() {
-  return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
+  using namespace fries;
+  return {cutPotatoByHand, crankFriesByHand, fryBothByHand, eatFriesByHand};
 }
 
 }  // namespace cookplay

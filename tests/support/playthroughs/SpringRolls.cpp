@@ -86,13 +86,9 @@ void eatEverything(Player& player) {
 // The eater's hand shows one roll going from the dish to the mouth, until one does. The other rolls, and the soup, are
 // brought there in the same way.
 void eatEverythingByHand(Player& player) {
-  std::optional<HandShowing> showing;
-  player.keepTrying(
-      "the eater's hand",
-      [&] { return showing.has_value(); },
-      [&] { showing = player.watchHand(); });
-  const Point mouth = showing->end();
-  player.imitate(*showing);
+  const HandShowing showing = watchHandOnce(player);
+  const Point mouth = showing.end();
+  player.imitate(showing);
   player.wait(2.5s);
   const auto rollsOnDish = [] {
     const Rect dish = Player::find("srv_p4_dish_eating.png").box;
