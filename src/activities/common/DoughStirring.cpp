@@ -36,9 +36,9 @@ void DoughStirring::dragged(Point touch) {
   if (stirSound.tryStart()) play("pour_dough.mp3");
   if (stirCounter < opaque) {
     mix();
-  } else {
-    knead();
+    if (stirCounter < opaque || setup.kneading == Kneading::AfterTheLastMixingMove) return;
   }
+  knead();
 }
 
 // The finger holds the end of the handle, so the box lies above the bowl and to its right.
