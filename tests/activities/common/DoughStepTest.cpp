@@ -70,8 +70,8 @@ TEST_F(Dough, AnEarlyReleaseLeavesTheBannerCheckRunning) {
   EXPECT_EQ(game.platform.count("java bannerHeight"), checks + 3);
 }
 
-// The noodles knead from the very move that makes the dough opaque, the 85th; the momos and the fortune cookies from the
-// move after it. A rest as long as the hold, and a release, tell which moves started it.
+// The noodles knead from the very move that makes the dough opaque, the 85th; the momos and the fortune cookies from
+// the move after it. A rest as long as the hold, and a release, tell which moves started it.
 struct Kneading {
   int level;
   int step;
@@ -86,7 +86,9 @@ class DoughAfterMoves : public Dough, public testing::WithParamInterface<Kneadin
     const bool isFortune = level == 7;
     if (isFortune) {
       fortune::addWaterAndSalt(player);
-      player.dragUntil(fortune::butterOnDish, fortune::overMixingBowl(), Player::seeing("noddles_flour_tool_thumb.png"));
+      player.dragUntil(fortune::butterOnDish,
+                       fortune::overMixingBowl(),
+                       Player::seeing("noddles_flour_tool_thumb.png"));
     }
     player.dragUntil("noddles_flour_tool_thumb.png", mixingBowl(), Player::seeing("noddle_bowlPoweder.png"));
     if (!isFortune) player.dragUntil("water_Thumb_Jug.png", mixingBowl(), Player::seeing("noddles_bowlWater.png"));
@@ -109,7 +111,8 @@ TEST_P(DoughAfterMoves, StartsTheHoldAtTheDishsMove) {
 INSTANTIATE_TEST_SUITE_P(EachDish, DoughAfterMoves,
                          testing::Values(Kneading{1, 0, 84, false}, Kneading{1, 0, 85, true}, Kneading{1, 0, 86, true},
                                          Kneading{3, 0, 84, false}, Kneading{3, 0, 85, false}, Kneading{3, 0, 86, true},
-                                         Kneading{7, 1, 84, false}, Kneading{7, 1, 85, false}, Kneading{7, 1, 86, true}),
+                                         Kneading{7, 1, 84, false}, Kneading{7, 1, 85, false},
+                                         Kneading{7, 1, 86, true}),
                          [](const testing::TestParamInfo<Kneading>& info) {
                            return "Level" + std::to_string(info.param.level) + "After" +
                                   std::to_string(info.param.moves) + "Moves";

@@ -75,7 +75,12 @@ std::vector<Playthrough> momosPlaythroughs() {
 }
 
 std::vector<Playthrough> momosByHand() {
-  return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
+  const auto crank = [](Player& player) {
+    crankByTheGlowingKnob(player, "momos_machine_part_4.png", "six wrappers", [] {
+      return Player::count(momos::wrapper) >= 6;
+    });
+  };
+  return {followHandToTheEnd, crank, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
 }
 
 }  // namespace cookplay
