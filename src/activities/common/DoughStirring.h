@@ -30,6 +30,7 @@ class DoughStirring final : public Gesture {
   void bringIn(const HandOver& handOver = {});
 
  private:
+  Point gripHint() const;
   bool isPickedBy(Point touch) const override;
   void picked(Point touch) override;
   void dragged(Point touch) override;

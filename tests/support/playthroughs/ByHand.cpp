@@ -10,6 +10,33 @@ void followHandToTheEnd(Player& player) {
   player.keepTrying("the hand to lead to the end", Player::isStepDone, [&] { player.followHand(); });
 }
 
+void followHandAndStir(Player& player, const std::function<void(const HandShowing&)>& whileNoHand) {
+  const std::string arrows = "noddle_bowl_arrow_ani?.png";
+  std::optional<Rect> ring;
+  std::optional<HandShowing> lastShowing;
+  player.keepTrying("the hand to lead to the end", Player::isStepDone, [&] {
+    const std::optional<HandShowing> showing = player.watchHand();
+    if (!showing) {
+      if (whileNoHand && lastShowing) whileNoHand(*lastShowing);
+      return;
+    }
+    lastShowing = showing;
+    if (Player::sees(arrows)) ring = Player::drawnPart(Player::find(arrows));
+    if (!showing->isTap() || !ring) {
+      player.imitate(*showing);
+      return;
+    }
+    if (!player.pickUp(showing->start())) return;
+    // Round the line of the arrows, which runs a little inside the edge of their drawing.
+    const Size radii{ring->size.width * 0.4, ring->size.height * 0.4};
+    player.glideTo(ring->centre() + Point{0, radii.height});
+    player.circle(ring->centre(), radii, 5s);
+    player.lift();
+  });
+}
+
+void followHandAndStir(Player& player) { followHandAndStir(player, {}); }
+
 namespace {
 
 // A crank's two ends as they are drawn: a big knob, and the axle that it turns round.

@@ -3,6 +3,7 @@
 // point that it has not seen on the screen.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ namespace cookplay {
 
 // Follows the hand until the step's button is ready.
 void followHandToTheEnd(Player& player);
+
+// Follows the hand until the step's button is ready, and stirs where the pictures ask for it: where the hand taps a
+// tool while stirring arrows show, the player presses there, stirs round the arrows for a while and lets go. The arrows
+// hide at the first grip, so the player remembers where they were. While no hand shows itself, the player does what it
+// is given with the hand's last showing, if any.
+void followHandAndStir(Player& player, const std::function<void(const HandShowing&)>& whileNoHand);
+void followHandAndStir(Player& player);
 
 // Turns a machine's handle by its knob, the end of the handle's drawing that lies in the glowing ring, round the other
 // end, until the goal is reached. The knob stays where the finger lets go of it, so a later grip takes it there.

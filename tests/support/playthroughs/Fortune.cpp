@@ -42,6 +42,13 @@ void bakeCookies(Player& player) {
   tapUntil(player, "the tray to come out", std::not_fn(isTrayInOven), doorWindow);
 }
 
+// The hand shows the first piece of butter the way to the bowl, and the player carries the others the same way.
+void mixDoughByHand(Player& player) {
+  followHandAndStir(player, [&](const HandShowing& last) {
+    if (Player::sees(butterOnDish)) player.drag(butterOnDish, last.end());
+  });
+}
+
 void eatCookies(Player& player) { player.dragUntil(bakedCookie, eaterMouth(), Player::isStepDone); }
 
 }  // namespace
@@ -84,7 +91,7 @@ std::vector<Playthrough> fortunePlaythroughs() {
 
 std::vector<Playthrough> fortuneByHand() {
   return {followHandToTheEnd,
-          followHandToTheEnd,
+          fortune::mixDoughByHand,
           followHandToTheEnd,
           followHandToTheEnd,
           followHandToTheEnd,

@@ -80,7 +80,7 @@ std::vector<Playthrough> momosByHand() {
       return Player::count(momos::wrapper) >= 6;
     });
   };
-  return {followHandToTheEnd, crank, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
+  return {followHandAndStir, crank, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
 }
 
 }  // namespace cookplay

@@ -86,7 +86,7 @@ std::vector<Playthrough> noodlesByHand() {
   const auto crank = [](Player& player) {
     crankByTheGlowingKnob(player, "noddles_rollerpart.png", "a full plate", Player::isStepDone);
   };
-  return {followHandToTheEnd, crank, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
+  return {followHandAndStir, crank, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
 }
 
 }  // namespace cookplay
