@@ -37,6 +37,19 @@ void followHandAndStir(Player& player, const std::function<void(const HandShowin
 
 void followHandAndStir(Player& player) { followHandAndStir(player, {}); }
 
+std::function<void(const HandShowing&)> carryingTheRest(Player& player, const std::string& picture) {
+  return [&player, picture](const HandShowing& first) {
+    for (const Sighting& other : Player::findAll(picture)) {
+      const Point place = other.box.centre();
+      if (distance(place, first.start()) >= distance(place, first.end())) continue;
+      if (!player.pickUp(place)) return;
+      player.glideTo(first.end());
+      player.lift();
+      return;
+    }
+  };
+}
+
 namespace {
 
 // A crank's two ends as they are drawn: a big knob, and the axle that it turns round.

@@ -21,6 +21,10 @@ void followHandToTheEnd(Player& player);
 void followHandAndStir(Player& player, const std::function<void(const HandShowing&)>& whileNoHand);
 void followHandAndStir(Player& player);
 
+// For the hand that shows only the first of several things the way: while it shows no more, the player carries another
+// of those pictures, one that lies nearer to where the hand took the first than to where it put it, the same way.
+std::function<void(const HandShowing&)> carryingTheRest(Player& player, const std::string& picture);
+
 // Turns a machine's handle by its knob, the end of the handle's drawing that lies in the glowing ring, round the other
 // end, until the goal is reached. The knob stays where the finger lets go of it, so a later grip takes it there.
 void crankByTheGlowingKnob(Player& player, const std::string& handle, std::string_view goal, const Condition& reached);

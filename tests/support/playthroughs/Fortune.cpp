@@ -43,11 +43,7 @@ void bakeCookies(Player& player) {
 }
 
 // The hand shows the first piece of butter the way to the bowl, and the player carries the others the same way.
-void mixDoughByHand(Player& player) {
-  followHandAndStir(player, [&](const HandShowing& last) {
-    if (Player::sees(butterOnDish)) player.drag(butterOnDish, last.end());
-  });
-}
+void mixDoughByHand(Player& player) { followHandAndStir(player, carryingTheRest(player, butterOnDish)); }
 
 void eatCookies(Player& player) { player.dragUntil(bakedCookie, eaterMouth(), Player::isStepDone); }
 

@@ -80,7 +80,9 @@ std::vector<Playthrough> momosByHand() {
       return Player::count(momos::wrapper) >= 6;
     });
   };
-  return {followHandAndStir, crank, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
+  // The hand shows the first momo the way to the pan, and the player carries the others the same way.
+  const auto cook = [](Player& player) { followHandAndStir(player, carryingTheRest(player, momos::anyMomo)); };
+  return {followHandAndStir, crank, followHandToTheEnd, cook, followHandToTheEnd};
 }
 
 }  // namespace cookplay
