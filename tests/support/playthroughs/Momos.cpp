@@ -80,9 +80,11 @@ std::vector<Playthrough> momosByHand() {
       return Player::count(momos::wrapper) >= 6;
     });
   };
-  // The hand shows the first momo the way to the pan, and the player carries the others the same way.
-  const auto cook = [](Player& player) { followHandAndStir(player, carryingTheRest(player, momos::anyMomo)); };
-  return {followHandAndStir, crank, followHandToTheEnd, cook, followHandToTheEnd};
+  // The hand shows the first momo the way, to the pan or to the mouth, and the player carries the others the same way.
+  const auto carryLikeTheHand = [](Player& player) {
+    followHandAndStir(player, carryingTheRest(player, momos::anyMomo));
+  };
+  return {followHandAndStir, crank, followHandToTheEnd, carryLikeTheHand, carryLikeTheHand};
 }
 
 }  // namespace cookplay
