@@ -4,7 +4,7 @@ Everything here shares the bowl's canvas. To fill the bowl, draw about the middl
 `in_mixing_bowl`; the opening reaches 164 to either side of that point and 83 above and below it.
 """
 
-from art.kit.canvas import picture, pictures
+from art.kit.canvas import from_screen, picture, pictures
 from art.kit.guides import turning_arrow
 from art.kit.paint import FINE_LINE, bubble, gloss, gloss_arc, shadow, solid, speckle, stroke
 from art.kit.palette import DOUGH, ORANGE, RED, TEAL, WATER, WHITE
@@ -16,6 +16,13 @@ CANVAS = (370, 340)
 BOWL = Bowl(radius=181, depth=190, tone=TEAL, dots=RED.base, foreshortening=0.53)
 RIM_Y = -38
 STIR_FRAMES = 8
+
+# The game centres the arrows on ARROWS_AT, but the spoon stirs only while the finger keeps to a strip over the bowl's
+# far rim, where the handle's knob lies. The arrows circle the middle of that strip, on a canvas big enough to reach it.
+ARROWS_AT = (425, 425)
+STIR_STRIP_MIDDLE = (585, 566)
+STIR_RADII = (74, 22)
+ARROW_CANVAS = (540, 380)
 
 
 def in_mixing_bowl(*contents):
@@ -87,8 +94,11 @@ def finished_dough():
     return in_mixing_bowl(clip(BOWL.opening, floor), place(dough_ball(), 0, 2))
 
 
-@pictures("noddle_bowl_arrow_ani{}.png", (300, 180), range(1, STIR_FRAMES + 1))
+@pictures("noddle_bowl_arrow_ani{}.png", ARROW_CANVAS, range(1, STIR_FRAMES + 1))
 def stirring_arrows(frame):
-    """Two arrows that chase each other round the bowl; the frames make half a turn, which closes the loop."""
+    """Two arrows that chase each other round the knob's strip; the frames make half a turn, which closes the loop."""
     turn = frame * 180 / STIR_FRAMES
-    return group(turning_arrow(0, 0, 120, 58, start + turn, start + turn + 120, ORANGE, 13) for start in (0, 180))
+    middle = from_screen(*STIR_STRIP_MIDDLE, ARROWS_AT)
+    return group(
+        turning_arrow(*middle, *STIR_RADII, start + turn, start + turn + 120, ORANGE, 13) for start in (0, 180)
+    )

@@ -11,7 +11,7 @@ constexpr Point inBowl{185, 170};
 
 class DoughStep final : public Step {
  public:
-  explicit DoughStep(ActivityView& view) : Step(view) {
+  DoughStep(ActivityView& view, DoughStirring::Kneading kneading) : Step(view), kneading(kneading) {
     mixingBowl.sprite().run(wait(1s), slideIn());
     flour.sprite().run(wait(1.5s), slideIn());
     flour.tool().invite(2s);
@@ -22,6 +22,7 @@ class DoughStep final : public Step {
     return touchProbe(touch - Point{100, 0}).intersects(mixingBowl.sprite().box());
   }
 
+  DoughStirring::Kneading kneading;
   MixingBowl mixingBowl{*this};
   Sprite* flourLayer = mixingBowl.addContents("noddle_bowlPoweder.png", {.at = inBowl, .opacity = transparent});
   Sprite* doughLayer = mixingBowl.addContents("noddle_bowlPoweder1.png", {.at = inBowl, .opacity = transparent});
@@ -45,12 +46,18 @@ class DoughStep final : public Step {
                 .onPoured = [this] { mixingBowl.celebrate(); },
                 .onGone = [this] { stirring.bringIn(); }}};
 
-  DoughStirring stirring{
-      *this, mixingBowl, {.ingredients = {flourLayer, waterLayer}, .doughLayer = doughLayer, .doughBall = doughBall}};
+  DoughStirring stirring{*this,
+                         mixingBowl,
+                         {.ingredients = {flourLayer, waterLayer},
+                          .doughLayer = doughLayer,
+                          .doughBall = doughBall,
+                          .kneading = kneading}};
 };
 
 }  // namespace
 
-std::unique_ptr<Step> makeDoughStep(ActivityView& view) { return std::make_unique<DoughStep>(view); }
+std::unique_ptr<Step> makeDoughStep(ActivityView& view, DoughStirring::Kneading kneading) {
+  return std::make_unique<DoughStep>(view, kneading);
+}
 
 }  // namespace cookplay

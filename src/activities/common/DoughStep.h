@@ -3,10 +3,11 @@
 
 #include <memory>
 
+#include "activities/common/DoughStirring.h"
 #include "activities/frame/ActivityView.h"
 
 namespace cookplay {
 
-std::unique_ptr<Step> makeDoughStep(ActivityView& view);
+std::unique_ptr<Step> makeDoughStep(ActivityView& view, DoughStirring::Kneading kneading);
 
 }  // namespace cookplay

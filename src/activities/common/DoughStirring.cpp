@@ -5,6 +5,7 @@ namespace {
 
 constexpr int mixPerMove = 3;
 constexpr Seconds holdTime = 3s;
+constexpr Point handleEnd{110, 115};  // From the spoon's middle.
 
 }  // namespace
 
@@ -19,10 +20,13 @@ DoughStirring::DoughStirring(Step& step, MixingBowl& bowl, Setup setup)
 void DoughStirring::bringIn(const HandOver& handOver) {
   step.holdInput(handOver.gate);
   step.offer(*this);
-  step.hintTap(handOver.hintDelay, hintPointOf(*stirSpoon));
+  step.hintTap(handOver.hintDelay, gripHint());
   stirSpoon->run(slideIn(handOver.slide), setPicture("spoon_sidetool1.png"));
   bowl.showArrow(handOver.hintDelay);
 }
+
+// The hand taps the end of the handle, where the finger holds the spoon to stir.
+Point DoughStirring::gripHint() const { return placeOf(*stirSpoon) + design(handleEnd + fingertipToHand); }
 
 bool DoughStirring::isPickedBy(Point touch) const { return stirSpoon->box().contains(touch); }
 
@@ -36,16 +40,16 @@ void DoughStirring::dragged(Point touch) {
   if (stirSound.tryStart()) play("pour_dough.mp3");
   if (stirCounter < opaque) {
     mix();
-  } else {
-    knead();
+    if (stirCounter < opaque || setup.kneading == Kneading::AfterTheLastMixingMove) return;
   }
+  knead();
 }
 
 // The finger holds the end of the handle, so the box lies above the bowl and to its right.
 bool DoughStirring::followWithinBowl(Point touch) {
   const Rect stirBox = Rect::between(design(490, 532), design(680, 600));
   if (!stirBox.contains(touch)) return false;
-  stirSpoon->setPosition(touch - design(110, 115));
+  stirSpoon->setPosition(touch - design(handleEnd));
   return true;
 }
 
@@ -83,7 +87,7 @@ void DoughStirring::putSpoonBack() {
   stopAllEffects();
   stirSpoon->run(moveTo(step.dish().returnTime, homePosition), [this] {
     toolState = ToolState::Idle;
-    step.hintTap(0s, hintPointOf(*stirSpoon));
+    step.hintTap(0s, gripHint());
   });
 }
 

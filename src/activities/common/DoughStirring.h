@@ -13,11 +13,16 @@ namespace cookplay {
 
 class DoughStirring final : public Gesture {
  public:
-  // All of these are contents of the bowl.
+  // When the kneading, and with it the hold, begins: with the very move that makes the dough opaque, or with the
+  // move after it.
+  enum class Kneading { WithTheLastMixingMove, AfterTheLastMixingMove };
+
+  // The sprites are all contents of the bowl.
   struct Setup {
     std::vector<Sprite*> ingredients = {};
     Sprite* doughLayer = nullptr;  // Transparent at first.
     Sprite* doughBall = nullptr;   // At scale 0 at first.
+    Kneading kneading = Kneading::AfterTheLastMixingMove;
   };
 
   DoughStirring(Step& step, MixingBowl& bowl, Setup setup);
@@ -25,6 +30,7 @@ class DoughStirring final : public Gesture {
   void bringIn(const HandOver& handOver = {});
 
  private:
+  Point gripHint() const;
   bool isPickedBy(Point touch) const override;
   void picked(Point touch) override;
   void dragged(Point touch) override;

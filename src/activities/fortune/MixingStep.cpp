@@ -84,7 +84,12 @@ class MixingStep final : public Step {
                    .onPour = [this] { bowlFlour->run(fadeIn(FlourTool::pourTime)); },
                    .onGone = [this] { OnFlourPoured(); }}};
 
-  DoughStirring stirring{*this, bowl, {.ingredients = ingredients(), .doughLayer = bowlMix, .doughBall = bowlDough}};
+  DoughStirring stirring{*this,
+                         bowl,
+                         {.ingredients = ingredients(),
+                          .doughLayer = bowlMix,
+                          .doughBall = bowlDough,
+                          .kneading = DoughStirring::Kneading::AfterTheLastMixingMove}};
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ class CookingStep final : public Step {
         wait(cookingTime),
         [this] { OnMomosCooked(); },
         wait(timeToSwitchOff),
-        [this] { offer(); },
+        [this] { stopAsking(); },
         wait(1s),
         [this] { pan.showMomos(burntMomo); },
         wait(0.5s),
@@ -72,6 +72,12 @@ class CookingStep final : public Step {
     pan.showMomos(cookedMomo());
     askFor(offPress);
     ToolComplete_Par(pan.position());
+  }
+
+  // Too late: the switch answers no more, so the hand stops pointing at it.
+  void stopAsking() {
+    offer();
+    stopHint();
   }
 
   void OnMomosBurnt() {

@@ -1,6 +1,14 @@
 #include "activities/momos/FillingSpoon.h"
 
 namespace cookplay::momos {
+namespace {
+
+constexpr Point spoonfulFromSpoon{-80, -40};
+
+// The spoon rides below and to the right of the finger.
+Point spoonFromFinger() { return design(60, 75); }
+
+}  // namespace
 
 FillingSpoon::FillingSpoon(Step& step, const Sprite& vegBowl, Closure onEmptied)
     : Gesture(step),
@@ -13,18 +21,20 @@ FillingSpoon::FillingSpoon(Step& step, const Sprite& vegBowl, Closure onEmptied)
 void FillingSpoon::invite(const Sprite& emptyWrapper, Seconds hintDelay) {
   wrapper = &emptyWrapper;
   step.offer(*this);
-  step.hint(hintDelay, placeOf(vegBowl) + design(10, 0), wrapper->position() - Point{0, 10});
+  // The hand ends where the finger holds the spoonful over the middle of the wrapper.
+  const Point finger = wrapper->position() - spoonfulFromSpoon - spoonFromFinger();
+  step.hint(hintDelay, placeOf(vegBowl) + design(10, 0), finger + design(fingertipToHand));
 }
 
 bool FillingSpoon::isPickedBy(Point) const { return step.isTouched(vegBowl); }
 
 void FillingSpoon::picked(Point touch) { follow(touch); }
 
-void FillingSpoon::follow(Point touch) { vegSpoon->setPosition(touch + design(60, 75)); }
+void FillingSpoon::follow(Point touch) { vegSpoon->setPosition(touch + spoonFromFinger()); }
 
 void FillingSpoon::dragged(Point touch) {
   follow(touch);
-  const Rect spoonful = step.toolProbe(vegSpoon->position() - Point{80, 40});
+  const Rect spoonful = step.toolProbe(vegSpoon->position() + spoonfulFromSpoon);
   if (!spoonful.intersects(spotOn(*wrapper, designSize(30, 30)))) return;
   toolState = ToolState::Busy;
   step.ToolComplete_Par(wrapper->position());

@@ -12,6 +12,10 @@
 namespace cookplay {
 namespace {
 
+std::unique_ptr<Step> makeDoughStep(ActivityView& view) {
+  return cookplay::makeDoughStep(view, DoughStirring::Kneading::AfterTheLastMixingMove);
+}
+
 std::unique_ptr<Step> makeMachineStep(ActivityView& view) {
   return makeWrapperMachineStep(view, {.wrapperPicture = momos::wrapperPicture});
 }

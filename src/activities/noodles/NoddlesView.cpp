@@ -9,6 +9,10 @@
 namespace cookplay {
 namespace {
 
+std::unique_ptr<Step> makeDoughStep(ActivityView& view) {
+  return cookplay::makeDoughStep(view, DoughStirring::Kneading::WithTheLastMixingMove);
+}
+
 constexpr std::array steps{
     makeDoughStep, noodles::makeMachineStep, noodles::makeBoilingStep, noodles::makeSauceStep, noodles::makeEatingStep};
 

@@ -9,6 +9,7 @@ namespace cookplay::noodles {
 namespace {
 
 constexpr int aboveOtherBowls = 10;
+constexpr Point bowlGrip{0, 90};  // A carried bowl rides this far above the finger.
 
 class SauceStep final : public Step {
  public:
@@ -42,15 +43,18 @@ class SauceStep final : public Step {
         DragTool::Setup{
             .sprite = bowl,
             .heldPicture = "noddles_sauceBowl.png",
-            .grip = design(0, 90),
+            .grip = design(bowlGrip),
             .onPick = choose,
             .hits = [this, bowl](Point) { return bowl->box().intersects(spotOn(*plainNoodles, designSize(10, 10))); },
             .onHit = [this, sauce, bowlSauce] { tipBowl(sauce, *bowlSauce); },
             .onReturn = putBack});
   }
 
+  // The hand ends where the finger holds the bowl over the middle of the noodles.
   void hintAtFirstBowl(Seconds delay) {
-    hint(delay, hintPointOf(sauceBowls.front().carried()), plainNoodles->position() + design(10, 10));
+    hint(delay,
+         hintPointOf(sauceBowls.front().carried()),
+         plainNoodles->position() + design(fingertipToHand - bowlGrip));
   }
 
   void tipBowl(int sauce, Sprite& bowlSauce) {

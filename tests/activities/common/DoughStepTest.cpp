@@ -1,4 +1,5 @@
 #include "support/DishTest.h"
+#include "support/playthroughs/Fortune.h"
 
 namespace cookplay {
 namespace {
@@ -68,6 +69,54 @@ TEST_F(Dough, AnEarlyReleaseLeavesTheBannerCheckRunning) {
   player.wait(3s);
   EXPECT_EQ(game.platform.count("java bannerHeight"), checks + 3);
 }
+
+// The noodles knead from the very move that makes the dough opaque, the 85th; the momos and the fortune cookies from
+// the move after it. A rest as long as the hold, and a release, tell which moves started it.
+struct Kneading {
+  int level;
+  int step;
+  int moves;
+  bool makesBall;
+};
+
+class DoughAfterMoves : public Dough, public testing::WithParamInterface<Kneading> {
+ protected:
+  void pourAll(int level, int step) {
+    game.open(level, step);
+    const bool isFortune = level == 7;
+    if (isFortune) {
+      fortune::addWaterAndSalt(player);
+      player.dragUntil(fortune::butterOnDish,
+                       fortune::overMixingBowl(),
+                       Player::seeing("noddles_flour_tool_thumb.png"));
+    }
+    player.dragUntil("noddles_flour_tool_thumb.png", mixingBowl(), Player::seeing("noddle_bowlPoweder.png"));
+    if (!isFortune) player.dragUntil("water_Thumb_Jug.png", mixingBowl(), Player::seeing("noddles_bowlWater.png"));
+    player.waitFor("spoon_sidetool1.png");
+  }
+};
+
+TEST_P(DoughAfterMoves, StartsTheHoldAtTheDishsMove) {
+  const Kneading kneading = GetParam();
+  pourAll(kneading.level, kneading.step);
+  stir(kneading.moves);
+  player.wait(3.2s);
+  player.lift();
+  player.wait(2s);
+  EXPECT_EQ(Player::sees(doughBall), kneading.makesBall);
+  EXPECT_EQ(Player::isStepDone(), kneading.makesBall);
+  EXPECT_EQ(Player::sees("spoon_sidetool1.png"), !kneading.makesBall);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDish, DoughAfterMoves,
+                         testing::Values(Kneading{1, 0, 84, false}, Kneading{1, 0, 85, true}, Kneading{1, 0, 86, true},
+                                         Kneading{3, 0, 84, false}, Kneading{3, 0, 85, false}, Kneading{3, 0, 86, true},
+                                         Kneading{7, 1, 84, false}, Kneading{7, 1, 85, false},
+                                         Kneading{7, 1, 86, true}),
+                         [](const testing::TestParamInfo<Kneading>& info) {
+                           return "Level" + std::to_string(info.param.level) + "After" +
+                                  std::to_string(info.param.moves) + "Moves";
+                         });
 
 }  // namespace
 }  // namespace cookplay

@@ -3,7 +3,9 @@
 // point that it has not seen on the screen.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "support/Player.h"
 
@@ -35,8 +37,19 @@ void followWithoutLifting(Player& player, const HandShowing& showing);
 // step's button is ready.
 void feedTheWayTheHandShowed(Player& player, const std::string& food);
 
-// Takes hold of a crank by the knob at the far end of its handle, and turns it round the ring of arrows that glows
-// beside it until the goal is reached. The ring goes out at the grip, so it is looked at first.
-void turnTheGlowingKnob(Player& player, const std::string& handle, const Condition& reached);
+// Follows the hand until the step's button is ready, and stirs where the pictures ask for it: where the hand taps a
+// tool while stirring arrows show, the player presses there, stirs round the arrows for a while and lets go. The arrows
+// hide at the first grip, so the player remembers where they were. While no hand shows itself, the player does what it
+// is given with the hand's last showing, if any.
+void followHandAndStir(Player& player, const std::function<void(const HandShowing&)>& whileNoHand);
+void followHandAndStir(Player& player);
+
+// For the hand that shows only the first of several things the way: while it shows no more, the player carries another
+// of those pictures, one that lies nearer to where the hand took the first than to where it put it, the same way.
+std::function<void(const HandShowing&)> carryingTheRest(Player& player, const std::string& picture);
+
+// Turns a machine's handle by its knob, the end of the handle's drawing that lies in the glowing ring, round the other
+// end, until the goal is reached. The knob stays where the finger lets go of it, so a later grip takes it there.
+void crankByTheGlowingKnob(Player& player, const std::string& handle, std::string_view goal, const Condition& reached);
 
 }  // namespace cookplay

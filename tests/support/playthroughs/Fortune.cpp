@@ -42,6 +42,9 @@ void bakeCookies(Player& player) {
   tapUntil(player, "the tray to come out", std::not_fn(isTrayInOven), doorWindow);
 }
 
+// The hand shows the first piece of butter the way to the bowl, and the player carries the others the same way.
+void mixDoughByHand(Player& player) { followHandAndStir(player, carryingTheRest(player, butterOnDish)); }
+
 void eatCookies(Player& player) { player.dragUntil(bakedCookie, eaterMouth(), Player::isStepDone); }
 
 }  // namespace
@@ -84,10 +87,10 @@ std::vector<Playthrough> fortunePlaythroughs() {
 
 std::vector<Playthrough> fortuneByHand() {
   const auto crankByHand = [](Player& player) {
-    turnTheGlowingKnob(player, "momos_machine_part_4.png", Player::isStepDone);
+    crankByTheGlowingKnob(player, "momos_machine_part_4.png", "the cookie machine to do its work", Player::isStepDone);
   };
   const auto eatByHand = [](Player& player) { feedTheWayTheHandShowed(player, fortune::bakedCookie); };
-  return {followHandToTheEnd, followHandToTheEnd, crankByHand, followHandToTheEnd, followHandToTheEnd, eatByHand};
+  return {followHandToTheEnd, fortune::mixDoughByHand, crankByHand, followHandToTheEnd, followHandToTheEnd, eatByHand};
 }
 
 }  // namespace cookplay

@@ -146,7 +146,10 @@ void cutPotatoByHand(Player& player) {
 }
 
 void crankFriesByHand(Player& player) {
-  turnTheGlowingKnob(player, "potato_machine_part_5.png", Player::seeing("Plate_French_Fries_2.png"));
+  crankByTheGlowingKnob(player,
+                        "potato_machine_part_5.png",
+                        "two portions",
+                        Player::seeing("Plate_French_Fries_2.png"));
 }
 
 // The full strainer shows an arrow to the plate, and is carried there by its middle.

@@ -75,7 +75,16 @@ std::vector<Playthrough> momosPlaythroughs() {
 }
 
 std::vector<Playthrough> momosByHand() {
-  return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
+  const auto crank = [](Player& player) {
+    crankByTheGlowingKnob(player, "momos_machine_part_4.png", "six wrappers", [] {
+      return Player::count(momos::wrapper) >= 6;
+    });
+  };
+  // The hand shows the first momo the way, to the pan or to the mouth, and the player carries the others the same way.
+  const auto carryLikeTheHand = [](Player& player) {
+    followHandAndStir(player, carryingTheRest(player, momos::anyMomo));
+  };
+  return {followHandAndStir, crank, followHandToTheEnd, carryLikeTheHand, carryLikeTheHand};
 }
 
 }  // namespace cookplay

@@ -83,7 +83,10 @@ std::vector<Playthrough> noodlesPlaythroughs() {
 }
 
 std::vector<Playthrough> noodlesByHand() {
-  return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
+  const auto crank = [](Player& player) {
+    crankByTheGlowingKnob(player, "noddles_rollerpart.png", "a full plate", Player::isStepDone);
+  };
+  return {followHandAndStir, crank, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
 }
 
 }  // namespace cookplay
