@@ -20,9 +20,10 @@ constexpr double farthestTouch = 1e6;
 }  // namespace
 
 const char* const Driver::usage =
-    R"(usage: cookplay-drive [--seed N] [--banner] [--film PREFIX] [--film-every SECONDS] < commands
+    R"(usage: cookplay-drive [--seed N] [--banner] [--by-hand] [--film PREFIX] [--film-every SECONDS] < commands
 
   --banner          a window of 1280 x 720 with a banner of 90
+  --by-hand         solve plays by the hint hand alone, as a child who cannot read
   --film PREFIX     solve writes PREFIX-000.png and so on, every half second of game time or as --film-every says
 
   launch            start from the launch screen
@@ -46,6 +47,8 @@ DriveOptions DriveOptions::parse(Words arguments) {
       options.seed = arguments.takeNumber<std::uint32_t>("a seed", 0, std::numeric_limits<std::uint32_t>::max());
     } else if (option == "--banner") {
       options.banner = true;
+    } else if (option == "--by-hand") {
+      options.byHand = true;
     } else if (option == "--film") {
       options.filmPrefix = arguments.take("a prefix");
     } else if (option == "--film-every") {
@@ -134,7 +137,11 @@ void Driver::solveStep() {
   const int level = state().WhichLevel;
   if (!options.filmPrefix.empty()) nextFilmShot = game.time();
   filmIfDue();
-  solve(player, level, currentStep());
+  if (options.byHand) {
+    solveByHand(player, level, currentStep());
+  } else {
+    solve(player, level, currentStep());
+  }
   nextFilmShot.reset();
 }
 

@@ -20,6 +20,7 @@ struct DriveOptions {
 
   std::uint32_t seed = 1;
   bool banner = false;
+  bool byHand = false;          // Solves by following the hint hand.
   std::string filmPrefix = {};  // Empty for no film.
   Seconds filmInterval = 0.5s;
 };

@@ -31,12 +31,13 @@ void followWithoutLifting(Player& player, const HandShowing& showing) {
   }
 }
 
-void feedTheWayTheHandShowed(Player& player, const std::string& food) {
+void feedTheWayTheHandShowed(Player& player, const std::vector<std::string>& foods) {
   const HandShowing shown = watchHandOnce(player);
   player.imitate(shown);
   player.keepTrying("the food to be eaten", Player::isStepDone, [&] {
-    if (!Player::sees(food)) return;
-    const Point from = Player::middleOf(food);
+    const auto food = std::ranges::find_if(foods, Player::sees);
+    if (food == foods.end()) return;
+    const Point from = Player::middleOf(*food);
     HandShowing again;
     const auto frames = static_cast<double>(std::max<std::size_t>(shown.path.size() - 1, 1));
     for (std::size_t frame = 0; frame < shown.path.size(); ++frame) {

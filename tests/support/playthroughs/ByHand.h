@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/Player.h"
 
@@ -34,8 +35,8 @@ void followWithoutLifting(Player& player, const HandShowing& showing);
 
 // For a hand that shows the way only until it is first followed, as the eater's does: follows it once, and then
 // carries each piece of food that is left from where it lies to where the hand led, in the hand's own time, until the
-// step's button is ready.
-void feedTheWayTheHandShowed(Player& player, const std::string& food);
+// step's button is ready. Of several kinds of food, the first that can be seen is taken first.
+void feedTheWayTheHandShowed(Player& player, const std::vector<std::string>& foods);
 
 // Follows the hand until the step's button is ready, and stirs where the pictures ask for it: where the hand taps a
 // tool while stirring arrows show, the player presses there, stirs round the arrows for a while and lets go. The arrows

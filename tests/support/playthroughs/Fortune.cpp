@@ -89,7 +89,7 @@ std::vector<Playthrough> fortuneByHand() {
   const auto crankByHand = [](Player& player) {
     crankByTheGlowingKnob(player, "momos_machine_part_4.png", "the cookie machine to do its work", Player::isStepDone);
   };
-  const auto eatByHand = [](Player& player) { feedTheWayTheHandShowed(player, fortune::bakedCookie); };
+  const auto eatByHand = [](Player& player) { feedTheWayTheHandShowed(player, {fortune::bakedCookie}); };
   return {followHandToTheEnd, fortune::mixDoughByHand, crankByHand, followHandToTheEnd, followHandToTheEnd, eatByHand};
 }
 

@@ -176,7 +176,7 @@ void fryBothByHand(Player& player) {
   }
 }
 
-void eatFriesByHand(Player& player) { feedTheWayTheHandShowed(player, "Plate_French_Fries_fried_?.png"); }
+void eatFriesByHand(Player& player) { feedTheWayTheHandShowed(player, {"Plate_French_Fries_fried_?.png"}); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "support/playthroughs/Noodles.h"
 
+#include <array>
+
 #include "support/Playthroughs.h"
 #include "support/playthroughs/ByHand.h"
 #include "support/playthroughs/Common.h"
@@ -40,6 +42,29 @@ void garnishAndEat(Player& player) {
   player.keepTrying("an empty plate", Player::isStepDone, [&] {
     feed(player, Player::sees(placedTopping) ? placedTopping : saucedNoodles);
   });
+}
+
+// The toppings have no hand. Their list invites a drag out of it, sideways so that it does not scroll, onto the
+// noodles, a different one each time, until the done button pulses. After that, the eater's hand shows the way to the
+// mouth.
+void garnishAndEatByHand(Player& player) {
+  const std::string doneButton = "SettingItem_done.png";
+  int taken = 0;
+  player.keepTrying("the done button", Player::seeing(doneButton), [&] {
+    const std::vector<Sighting> buttons = Player::findAll("noddle_topping_panel_?.png");
+    if (buttons.empty() || !Player::sees(saucedNoodles)) return;
+    const Point button = buttons.at(taken++ % buttons.size()).box.centre();
+    const Rect noodles = Player::drawnPart(Player::find(saucedNoodles));
+    const std::array across{0.4, 0.5, 0.6};
+    player.press(button);
+    player.glideTo({Player::find("noddle_topping_Panel.png").box.left(), button.y});
+    player.glideTo({noodles.left() + across.at(taken % across.size()) * noodles.size.width, noodles.centre().y});
+    player.lift();
+  });
+  player.keepTrying("the dining room", Player::seeing("eattingview_bg.png"), [&] {
+    if (Player::sees(doneButton)) player.tap(doneButton);
+  });
+  feedTheWayTheHandShowed(player, {placedTopping, saucedNoodles});
 }
 
 }  // namespace
@@ -86,7 +111,7 @@ std::vector<Playthrough> noodlesByHand() {
   const auto crank = [](Player& player) {
     crankByTheGlowingKnob(player, "noddles_rollerpart.png", "a full plate", Player::isStepDone);
   };
-  return {followHandAndStir, crank, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd};
+  return {followHandAndStir, crank, followHandToTheEnd, followHandToTheEnd, noodles::garnishAndEatByHand};
 }
 
 }  // namespace cookplay

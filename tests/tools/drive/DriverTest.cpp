@@ -52,6 +52,12 @@ TEST(Driver, SolvesAndFilmsAStep) {
   EXPECT_FALSE(std::filesystem::exists(folder.path("dough-020.png")));
 }
 
+TEST(Driver, SolvesByTheHandWhenAsked) {
+  const Outcome outcome = drive("open 1 3\nsolve\ndump\n", "--by-hand");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_THAT(outcome.dumps, ElementsAre(HasSubstr("SettingItem_next.png")));
+}
+
 TEST(Driver, StopsAtABadCommandAndSaysWhy) {
   const std::pair<std::string, std::string> cases[] = {
       {"dump", "line 1 (dump): the first command must be launch, open or show"},
