@@ -54,18 +54,19 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // What lies at a path.
 enum class Found { Nothing, File, Other, Unreadable };
 
-// Opens without blocking, so that a pipe at the path is found out rather than waited on. The file is null unless what
-// was found is a regular file.
+// Opens without blocking, so that a pipe at the path is found out rather than waited on, and without taking a terminal
+// there for the program's own. The file is null unless what was found is a regular file.
 std::pair<Found, File> openFile(const std::string& path, int flags, const char* mode) {
+  const auto without = [](Found found) { return std::pair{found, File(nullptr, std::fclose)}; };
   constexpr mode_t readableByAll = 0644;
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system's own interface.
-  const int descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, readableByAll);
-  if (descriptor < 0) return {errno == ENOENT || errno == ENOTDIR ? Found::Nothing : Found::Unreadable, File(nullptr, std::fclose)};
+  const int descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, readableByAll);
+  if (descriptor < 0) return without(errno == ENOENT || errno == ENOTDIR ? Found::Nothing : Found::Unreadable);
   File file(fdopen(descriptor, mode), std::fclose);
   if (!file) ::close(descriptor);
   struct stat status {};
-  if (!file || ::fstat(descriptor, &status) != 0) return {Found::Unreadable, File(nullptr, std::fclose)};
-  if (!S_ISREG(status.st_mode)) return {Found::Other, File(nullptr, std::fclose)};
+  if (!file || ::fstat(descriptor, &status) != 0) return without(Found::Unreadable);
+  if (!S_ISREG(status.st_mode)) return without(Found::Other);
   return {Found::File, std::move(file)};
 }
 
@@ -108,7 +109,7 @@ Reading read(const std::string& path) {
 }
 
 // True once the bytes are on the disk: renaming a file that is not could leave an empty one after a power cut. A
-// draft that fails is removed, but only if it is a file of this program's.
+// draft that fails is removed, unless what lies at its path is not a file.
 bool write(const std::string& draft, const StoredValues& values) {
   pugi::xml_document document;
   pugi::xml_node store = document.append_child("store");

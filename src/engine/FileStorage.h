@@ -1,9 +1,9 @@
 // Keeps the store in one XML file. A save replaces the file in one step, so it is whole whenever the program dies.
 //
-// Nothing here fails, and each of these costs one line of warning: a file that cannot be read is set aside; entries that
-// cannot be read are left out, and the rest is read; a path that holds something other than a file (a folder, a pipe),
-// or a folder that cannot be written to, keeps nothing and is left as it is. Main thread only; it must not outlive its
-// log.
+// Nothing here fails, and each of these costs one line of warning: a file that cannot be read is set aside; entries
+// that cannot be read are left out, and the rest is read; a path that holds something other than a file (a folder, a
+// pipe), or a folder that cannot be written to, keeps nothing and is left as it is. Main thread only; it must not
+// outlive its log.
 #pragma once
 
 #include <optional>

@@ -63,7 +63,8 @@ Examined examinePng(const std::string& path) {
   if (!file.readAt(bytes, 0)) return {std::nullopt, "is not a PNG picture"};
   const std::string_view header(bytes.data(), bytes.size());
   if (!header.starts_with(opening)) return {std::nullopt, "is not a PNG picture"};
-  const Size size{numberAt(header, opening.size()) / pixelsPerUnit, numberAt(header, opening.size() + 4) / pixelsPerUnit};
+  const Size size{numberAt(header, opening.size()) / pixelsPerUnit,
+                  numberAt(header, opening.size() + 4) / pixelsPerUnit};
   if (size.width == 0 || size.height == 0) return {std::nullopt, "is damaged: it has no pixels"};
 
   const off_t fileSize = file.size();

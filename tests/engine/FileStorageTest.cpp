@@ -58,10 +58,7 @@ TEST_F(FileStorageTest, MakesItsFolderAndKeepsEveryValueExactly) {
 TEST_F(FileStorageTest, UnreadableFileIsSetAsideWithOneWarning) {
   open().save(old);
   const std::string whole = folder.read("store.xml");
-  const std::vector<std::string> damaged{whole.substr(0, whole.rfind("</")),
-                                         "",
-                                         "\xff\xfe junk",
-                                         "<other/>"};
+  const std::vector<std::string> damaged{whole.substr(0, whole.rfind("</")), "", "\xff\xfe junk", "<other/>"};
   for (const std::string& bytes : damaged) {
     folder.write("store.xml", bytes);
     FileStorage storage = open();

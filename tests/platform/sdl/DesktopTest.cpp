@@ -231,7 +231,8 @@ TEST_F(DesktopTest, AUserWithoutAHomePlaysWithoutKeepingTheSettings) {
     });
     std::_Exit(status == 0 && ScriptedApp::launches == 1 ? 0 : 1);
   };
-  EXPECT_EXIT(playAsNobodyKnown(), testing::ExitedWithCode(0),
+  EXPECT_EXIT(playAsNobodyKnown(),
+              testing::ExitedWithCode(0),
               "^cookplay: warning: [^\n]*no home folder[^\n]*progress will not be kept\n$");
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
