@@ -1,6 +1,7 @@
 // A picture that can be pressed. It swallows the touches that begin on it, unless it is hidden or clipped away there.
 //
-// In a scroll view it shares its touch with the view, and a drag that scrolls the view is no click.
+// In a scroll view it shares its touch with the view, and a drag that scrolls the view is no click. A button whose
+// picture is missing or damaged is as large as the smallest round button of the art, so that play can go on past it.
 #pragma once
 
 #include "engine/Sprite.h"
@@ -9,7 +10,9 @@ namespace cookplay {
 
 class Button : public Sprite {
  public:
-  using Sprite::Sprite;
+  static constexpr Size sizeIfLost{88, 88};  // In design units.
+
+  explicit Button(std::string_view pictureName) : Sprite(pictureName, sizeIfLost) {}
 
   // Any of these may be left empty. A press is followed by exactly one of a release and a cancel.
   Closure onPress;

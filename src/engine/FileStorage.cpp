@@ -1,5 +1,7 @@
 #include "engine/FileStorage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <utility>
+#include <vector>
 
 namespace cookplay {
 namespace {
@@ -46,20 +49,68 @@ std::optional<StoredValue> valueOf(std::string_view type, std::string_view text)
   return std::nullopt;
 }
 
-std::optional<StoredValues> read(const std::string& path) {
-  pugi::xml_document document;
-  if (!document.load_file(path.c_str()) || !document.child("store")) return std::nullopt;
-  StoredValues values;
-  for (const pugi::xml_node entry : document.child("store")) {
-    const auto value = valueOf(entry.name(), entry.attribute("value").value());
-    if (!value || !entry.attribute("key")) return std::nullopt;
-    values.emplace(entry.attribute("key").value(), *value);
-  }
-  return values;
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// What lies at a path.
+enum class Found { Nothing, File, Other, Unreadable };
+
+// Opens without blocking, so that a pipe at the path is found out rather than waited on, and without taking a terminal
+// there for the program's own. The file is null unless what was found is a regular file.
+std::pair<Found, File> openFile(const std::string& path, int flags, const char* mode) {
+  const auto without = [](Found found) { return std::pair{found, File(nullptr, std::fclose)}; };
+  constexpr mode_t readableByAll = 0644;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system's own interface.
+  const int descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, readableByAll);
+  if (descriptor < 0) return without(errno == ENOENT || errno == ENOTDIR ? Found::Nothing : Found::Unreadable);
+  File file(fdopen(descriptor, mode), std::fclose);
+  if (!file) ::close(descriptor);
+  struct stat status {};
+  if (!file || ::fstat(descriptor, &status) != 0) return without(Found::Unreadable);
+  if (!S_ISREG(status.st_mode)) return without(Found::Other);
+  return {Found::File, std::move(file)};
 }
 
-// True once the bytes are on the disk: renaming a file that is not could leave an empty one after a power cut.
-bool write(const std::string& path, const StoredValues& values) {
+bool isFileOrNothing(const std::string& path) {
+  std::error_code unknown;
+  const fs::file_type type = fs::status(path, unknown).type();
+  return type == fs::file_type::regular || type == fs::file_type::not_found;
+}
+
+// What a file holds. An entry that cannot be read is left out, and costs nothing else.
+struct Reading {
+  Found found = Found::Nothing;  // Unreadable too for a file that is no store at all.
+  StoredValues values = {};
+  std::vector<std::string> badEntries = {};  // By key, where they have one.
+};
+
+Reading read(const std::string& path) {
+  const auto [found, file] = openFile(path, O_RDONLY, "rb");
+  if (found != Found::File) return {found};
+  std::string bytes;
+  std::array<char, 4096> block{};
+  for (std::size_t count = 0; (count = std::fread(block.data(), 1, block.size(), file.get())) > 0;) {
+    bytes.append(block.data(), count);
+  }
+  pugi::xml_document document;
+  if (std::ferror(file.get()) || !document.load_buffer(bytes.data(), bytes.size()) || !document.child("store")) {
+    return {Found::Unreadable};
+  }
+  Reading reading{Found::File};
+  for (const pugi::xml_node entry : document.child("store")) {
+    const auto value = valueOf(entry.name(), entry.attribute("value").value());
+    const pugi::xml_attribute key = entry.attribute("key");
+    if (value && key) {
+      reading.values.emplace(key.value(), *value);
+    } else {
+      reading.badEntries.emplace_back(key ? key.value() : "");
+    }
+  }
+  return reading;
+}
+
+// True once the bytes are on the disk: renaming a file that is not could leave an empty one after a power cut. A
+// draft that fails is removed, unless what lies at its path is not a file.
+bool write(const std::string& draft, const StoredValues& values) {
   pugi::xml_document document;
   pugi::xml_node store = document.append_child("store");
   for (const auto& [key, value] : values) {
@@ -67,54 +118,100 @@ bool write(const std::string& path, const StoredValues& values) {
     entry.append_attribute("key") = key.c_str();
     entry.append_attribute("value") = std::visit([](const auto& held) { return textOf(held); }, value).c_str();
   }
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!file) return false;
+  const auto [found, file] = openFile(draft, O_WRONLY | O_CREAT | O_TRUNC, "wb");
+  if (found != Found::File) return false;
   pugi::xml_writer_file writer(file.get());
   document.save(writer, "  ");
-  return std::fflush(file.get()) == 0 && !std::ferror(file.get()) && fdatasync(fileno(file.get())) == 0;
+  if (std::fflush(file.get()) == 0 && !std::ferror(file.get()) && fdatasync(fileno(file.get())) == 0) return true;
+  std::error_code ignored;
+  fs::remove(draft, ignored);
+  return false;
 }
 
 bool move(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 
 bool isTaken(const std::string& path) {
   std::error_code unknown;
-  return fs::exists(path, unknown);
+  return fs::exists(fs::symlink_status(path, unknown));
 }
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
 FileStorage::FileStorage(std::string path, Log& log) : path(std::move(path)), log(log) {}
 
 StoredValues FileStorage::load() {
-  onDisk = read(path);
-  if (!onDisk && isTaken(path)) setAside();
+  Reading reading = read(path);
+  onDisk.reset();
+  switch (reading.found) {
+    case Found::Nothing:
+      break;
+    case Found::Other:
+      keepOff();
+      break;
+    case Found::Unreadable:
+      setAside();
+      break;
+    case Found::File:
+      onDisk = std::move(reading.values);
+      if (!reading.badEntries.empty()) copyAside(reading.badEntries);
+      break;
+  }
   return onDisk.value_or(StoredValues{});
 }
 
 void FileStorage::save(const StoredValues& values) {
   // Most flushes change nothing, and waiting for the disk is what a save costs.
   if (!mayReplace || values == onDisk) return;
+  // Renaming over a folder fails, but over a pipe or a device it would throw that away.
+  if (!isFileOrNothing(path)) {
+    keepOff();
+    return;
+  }
   std::error_code ignored;  // The write fails too, and that is reported.
   fs::create_directories(fs::path(path).parent_path(), ignored);
   const std::string draft = path + ".new";
-  if (write(draft, values) && move(draft, path)) {
+  const bool written = write(draft, values);
+  if (written && move(draft, path)) {
     onDisk = values;
-  } else {
-    fs::remove(draft, ignored);
-    warnOnce("cannot be written; progress will not be kept");
+    return;
   }
+  if (written) fs::remove(draft, ignored);
+  warnOnce("cannot be written; progress will not be kept");
+}
+
+std::string FileStorage::freeNameAside() const {
+  std::string aside = path + ".unreadable";
+  for (int number = 2; isTaken(aside); ++number) aside = path + ".unreadable" + std::to_string(number);
+  return aside;
 }
 
 void FileStorage::setAside() {
-  std::string aside = path + ".unreadable";
-  for (int number = 2; isTaken(aside); ++number) aside = path + ".unreadable" + std::to_string(number);
+  const std::string aside = freeNameAside();
   mayReplace = move(path, aside);
-  warnOnce(mayReplace ? "is unreadable and was moved to \"" + aside + "\"; starting afresh"
+  warnOnce(mayReplace ? "is unreadable and was moved to " + inQuotes(aside) + "; starting afresh"
                       : "is unreadable and cannot be moved; progress will not be kept");
 }
 
+// The next save leaves the bad entries out, so the file as it was is kept beside it.
+void FileStorage::copyAside(const std::vector<std::string>& badEntries) {
+  std::string keys;
+  for (const std::string& key : badEntries) keys += (keys.empty() ? "" : ", ") + inQuotes(key);
+  const std::string aside = freeNameAside();
+  std::error_code failure;
+  const bool copied = fs::copy_file(path, aside, failure);
+  warnOnce("has unreadable entries (" + keys + "), which are left out" +
+           (copied ? "; the file as it was is kept as " + inQuotes(aside) : ""));
+}
+
+void FileStorage::keepOff() {
+  mayReplace = false;
+  warnOnce("is not a file; progress will not be kept");
+}
+
 void FileStorage::warnOnce(const std::string& problem) {
-  if (!std::exchange(warned, true)) log.warning("the store \"" + path + "\" " + problem);
+  if (!std::exchange(warned, true)) log.warning("the store " + inQuotes(path) + " " + problem);
 }
 
 }  // namespace cookplay

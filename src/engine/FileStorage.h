@@ -1,11 +1,14 @@
 // Keeps the store in one XML file. A save replaces the file in one step, so it is whole whenever the program dies.
 //
-// Nothing here fails: a file that cannot be read is set aside, a folder that cannot be written to keeps nothing, and
-// either costs one line of warning. Main thread only; it must not outlive its log.
+// Nothing here fails, and each of these costs one line of warning: a file that cannot be read is set aside; entries
+// that cannot be read are left out, and the rest is read; a path that holds something other than a file (a folder, a
+// pipe), or a folder that cannot be written to, keeps nothing and is left as it is. Main thread only; it must not
+// outlive its log.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Store.h"
@@ -21,13 +24,16 @@ class FileStorage final : public Storage {
   void save(const StoredValues& values) override;
 
  private:
+  std::string freeNameAside() const;
   void setAside();
+  void copyAside(const std::vector<std::string>& badEntries);
+  void keepOff();
   void warnOnce(const std::string& problem);
 
   std::string path;
   Log& log;
   std::optional<StoredValues> onDisk;  // What the file is known to hold.
-  bool mayReplace = true;              // False while an unreadable file could not be moved out of the way.
+  bool mayReplace = true;  // False while the path holds what is not a store, or one that could not be moved away.
   bool warned = false;
 };
 

@@ -1,7 +1,12 @@
 #include "engine/Picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
+#include <cstdint>
+#include <span>
 
 namespace cookplay {
 namespace {
@@ -9,21 +14,69 @@ namespace {
 // The build renders the art at this resolution.
 constexpr double pixelsPerUnit = COOKPLAY_PIXELS_PER_UNIT;
 
-// A PNG file opens with a fixed text, then its width and height as big-endian numbers of four bytes.
-std::optional<Size> readPngSize(const std::string& path) {
+std::uint32_t numberAt(std::string_view bytes, std::size_t offset) {
+  std::uint32_t number = 0;
+  for (const char byte : bytes.substr(offset, 4)) number = number << 8 | static_cast<unsigned char>(byte);
+  return number;
+}
+
+// Reads a few bytes at a time, far apart, for which a buffer would fill in vain.
+class ReadOnlyFile {
+ public:
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system's own interface.
+  explicit ReadOnlyFile(const std::string& path) : descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  ~ReadOnlyFile() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+
+  // False unless all of them are there.
+  bool readAt(std::span<char> bytes, off_t at) const {
+    return descriptor >= 0 && ::pread(descriptor, bytes.data(), bytes.size(), at) == std::ssize(bytes);
+  }
+  off_t size() const {
+    struct stat status {};
+    return descriptor >= 0 && ::fstat(descriptor, &status) == 0 ? status.st_size : 0;
+  }
+
+ private:
+  int descriptor;
+};
+
+// The size that a picture shows at, or what is wrong with its file.
+struct Examined {
+  std::optional<Size> size;
+  std::string_view problem;
+};
+
+// A PNG file opens with a fixed text and then chunks, up to the one named IEND. A chunk is its length and its name in
+// four bytes each, its data and a checksum of four. The first, IHDR, opens with the width and the height. Numbers are
+// big-endian. Walking the chunks finds a file that was cut short, without decoding it.
+Examined examinePng(const std::string& path) {
   using namespace std::string_view_literals;
   constexpr std::string_view opening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+  constexpr off_t signatureSize = 8;
+  constexpr off_t chunkFrame = 12;
+  const ReadOnlyFile file(path);
   std::array<char, opening.size() + 8> bytes{};
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size())) return std::nullopt;
+  if (!file.readAt(bytes, 0)) return {std::nullopt, "is not a PNG picture"};
   const std::string_view header(bytes.data(), bytes.size());
-  if (!header.starts_with(opening)) return std::nullopt;
+  if (!header.starts_with(opening)) return {std::nullopt, "is not a PNG picture"};
+  const Size size{numberAt(header, opening.size()) / pixelsPerUnit,
+                  numberAt(header, opening.size() + 4) / pixelsPerUnit};
+  if (size.width == 0 || size.height == 0) return {std::nullopt, "is damaged: it has no pixels"};
 
-  const auto unitsAt = [header](std::size_t offset) {
-    double pixels = 0;
-    for (const char byte : header.substr(offset, 4)) pixels = pixels * 256 + static_cast<unsigned char>(byte);
-    return pixels / pixelsPerUnit;
-  };
-  return Size{unitsAt(opening.size()), unitsAt(opening.size() + 4)};
+  const off_t fileSize = file.size();
+  std::array<char, 8> chunk{};
+  for (off_t at = signatureSize; at + chunkFrame <= fileSize && file.readAt(chunk, at);) {
+    const std::string_view lengthAndName(chunk.data(), chunk.size());
+    const off_t end = at + chunkFrame + numberAt(lengthAndName, 0);
+    if (end > fileSize) break;
+    if (lengthAndName.substr(4) == "IEND") return {size, {}};
+    at = end;
+  }
+  return {std::nullopt, "is damaged: it is cut short"};
 }
 
 }  // namespace
@@ -34,11 +87,11 @@ SharedPicture PictureCache::get(std::string_view name) {
   const auto picture = std::make_shared<Picture>();
   picture->name = name;
   if (const auto path = assets.find(name)) {
-    if (const auto size = readPngSize(*path)) {
+    if (const auto [size, problem] = examinePng(*path); size) {
       picture->path = *path;
       picture->size = *size;
     } else {
-      assets.report(name, "is not a PNG picture");
+      assets.report(name, problem);
     }
   }
   pictures.emplace(name, picture);

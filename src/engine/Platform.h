@@ -55,7 +55,7 @@ class System {
 
   // The wall clock, in milliseconds since 1970.
   virtual std::int64_t currentTimeMillis() const = 0;
-  // The user's data folder, without a slash at its end.
+  // The user's data folder, without a slash at its end. Empty if there is none.
   virtual std::string writablePath() const = 0;
   virtual void openUrl(std::string_view url) = 0;
 };

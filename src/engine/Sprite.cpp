@@ -5,7 +5,7 @@
 
 namespace cookplay {
 
-Sprite::Sprite(std::string_view pictureName) {
+Sprite::Sprite(std::string_view pictureName, Size sizeIfLost) : sizeIfLost(sizeIfLost) {
   setAnchor({0.5, 0.5});
   setPicture(pictureName);
 }
@@ -14,7 +14,7 @@ void Sprite::setPicture(std::string_view name) { setPicture(engine().pictures().
 
 void Sprite::setPicture(SharedPicture newPicture) {
   picture = std::move(newPicture);
-  setSize(picture->size);
+  setSize(picture->path.empty() ? sizeIfLost : picture->size);
 }
 
 void Sprite::draw(DrawList& list, const Transform& toWorld) const { drawPart(list, toWorld, {{0, 0}, {1, 1}}); }

@@ -1,4 +1,5 @@
-// A node that shows a picture. It is anchored at its centre, and is as large as the picture it shows now.
+// A node that shows a picture. It is anchored at its centre, and is as large as the picture it shows now: a missing or
+// damaged picture has no size, unless the sprite is given one for that case.
 #pragma once
 
 #include <string_view>
@@ -10,7 +11,7 @@ namespace cookplay {
 
 class Sprite : public Node {
  public:
-  explicit Sprite(std::string_view pictureName);
+  explicit Sprite(std::string_view pictureName, Size sizeIfLost = {});
 
   const std::string& pictureName() const { return picture->name; }
   void setPicture(std::string_view name);
@@ -27,6 +28,7 @@ class Sprite : public Node {
 
  private:
   SharedPicture picture;
+  Size sizeIfLost;
   bool flipped = false;
 };
 

@@ -5,14 +5,14 @@
 namespace cookplay {
 namespace {
 
-// As much of a PNG file as the engine reads.
-std::string pngHeader(int width, int height) {
+// As much of a PNG file as the engine reads: the header and the end, whole, but no pixels and no checksums.
+std::string pngWithoutPixels(int width, int height) {
   using namespace std::string_literals;
   std::string bytes = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s;
   for (const int units : {width, height}) {
     for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(units * COOKPLAY_PIXELS_PER_UNIT >> shift);
   }
-  return bytes;
+  return bytes + "\x08\x06\0\0\0"s + "\0\0\0\0"s + "\0\0\0\0IEND\0\0\0\0"s;
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ testing::Matcher<Point> isNear(Point expected, double tolerance) {
 }
 
 EngineFixture::EngineFixture() {
-  folder.write("square.png", pngHeader(100, 100));
-  folder.write("wide.png", pngHeader(200, 50));
+  folder.write("square.png", pngWithoutPixels(100, 100));
+  folder.write("wide.png", pngWithoutPixels(200, 50));
   startEngine(1);
 }
 

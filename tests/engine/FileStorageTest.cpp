@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <limits>
@@ -12,6 +14,7 @@
 namespace cookplay {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -55,11 +58,7 @@ TEST_F(FileStorageTest, MakesItsFolderAndKeepsEveryValueExactly) {
 TEST_F(FileStorageTest, UnreadableFileIsSetAsideWithOneWarning) {
   open().save(old);
   const std::string whole = folder.read("store.xml");
-  const std::vector<std::string> damaged{whole.substr(0, whole.rfind("</")),
-                                         "",
-                                         "\xff\xfe junk",
-                                         "<other/>",
-                                         R"(<store><int key="plays" value="1x"/></store>)"};
+  const std::vector<std::string> damaged{whole.substr(0, whole.rfind("</")), "", "\xff\xfe junk", "<other/>"};
   for (const std::string& bytes : damaged) {
     folder.write("store.xml", bytes);
     FileStorage storage = open();
@@ -69,7 +68,45 @@ TEST_F(FileStorageTest, UnreadableFileIsSetAsideWithOneWarning) {
     EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr("unreadable")));
   }
   EXPECT_EQ(folder.read("store.xml.unreadable"), damaged.front());
-  EXPECT_EQ(folder.read("store.xml.unreadable5"), damaged.back());
+  EXPECT_EQ(folder.read("store.xml.unreadable4"), damaged.back());
+}
+
+TEST_F(FileStorageTest, UnreadableEntryCostsOnlyItself) {
+  const std::string bytes = R"(<store>
+      <int key="plays" value="3"/> <int key="broken" value="1x"/> <double key="newer" value="1"/> <bool value="true"/>
+      <text key="name" value="Ann"/> <bool key="plays" value="true"/>
+    </store>)";
+  folder.write("store.xml", bytes);
+  StoredValues values = open().load();
+  EXPECT_EQ(values, (StoredValues{{"plays", 3}, {"name", "Ann"}}));
+  EXPECT_THAT(std::exchange(warnings, {}),
+              ElementsAre(AllOf(HasSubstr("\"broken\", \"newer\", \"\""), HasSubstr("store.xml.unreadable\""))));
+  EXPECT_EQ(folder.read("store.xml.unreadable"), bytes);
+
+  values["plays"] = 4;
+  open().save(values);
+  EXPECT_EQ(open().load(), values);
+  EXPECT_THAT(warnings, IsEmpty());
+}
+
+// Opening a pipe to read from it waits for a writer, and renaming over it throws it away.
+TEST_F(FileStorageTest, PathThatHoldsNoFileIsLeftAsItIsWithOneWarning) {
+  alarm(10);  // Rather than hang the tests.
+  const std::vector<std::pair<std::string, int (*)(const char*)>> makers{
+      {"pipe", [](const char* path) { return mkfifo(path, 0600); }},
+      {"folder", [](const char* path) { return mkdir(path, 0700); }}};
+  for (const auto& [kind, make] : makers) {
+    ASSERT_EQ(make(folder.path(kind).c_str()), 0);
+    const auto type = std::filesystem::status(folder.path(kind)).type();
+    FileStorage storage = open(kind);
+    EXPECT_THAT(storage.load(), IsEmpty()) << kind;
+    storage.save(old);
+    storage.save(large);
+    open(kind).save(old);
+    EXPECT_EQ(std::filesystem::status(folder.path(kind)).type(), type) << kind;
+    EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr("not a file"), HasSubstr("not a file"))) << kind;
+  }
+  alarm(0);
 }
 
 TEST_F(FileStorageTest, FolderThatCannotBeWrittenCostsOneLine) {

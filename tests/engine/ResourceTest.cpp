@@ -9,11 +9,22 @@ TEST_F(ResourceTest, BadPictureIsReportedOnceByNameAndPlayGoesOn) {
   const ScratchFolder outside;
   outside.write("secret.png", folder.read("square.png"));
   folder.write("text.png", "Long enough for a header, but not a picture.");
-  folder.write("cut.png", folder.read("square.png").substr(0, 20));
+  const std::string square = folder.read("square.png");
+  folder.write("cut.png", square.substr(0, 20));
+  folder.write("endless.png", square.substr(0, square.size() - 12));
+  folder.write("short.png", square.substr(0, square.size() - 2));
+  folder.write("flat.png", std::string(square).replace(16, 8, 8, '\0'));
   const std::string climbing = std::filesystem::relative(outside.path("secret.png"), folder.path());
 
-  for (const std::string& name :
-       std::vector<std::string>{"absent.png", "text.png", "cut.png", "..", outside.path("secret.png"), climbing}) {
+  for (const std::string& name : std::vector<std::string>{"absent.png",
+                                                          "text.png",
+                                                          "cut.png",
+                                                          "endless.png",
+                                                          "short.png",
+                                                          "flat.png",
+                                                          "..",
+                                                          outside.path("secret.png"),
+                                                          climbing}) {
     EXPECT_EQ(scene->add<Sprite>({}, name)->size(), Size{}) << name;
     game->pictures().releaseUnused();
     scene->add<Sprite>({}, name);

@@ -64,6 +64,19 @@ TEST_F(WidgetTest, ButtonClicksOnlyIfReleasedOnItAndSwallowsOnlyWhileShown) {
   EXPECT_THAT(notes, ElementsAre("behind down 200"));
 }
 
+TEST_F(WidgetTest, ButtonWhosePictureIsLostCanStillBeTapped) {
+  folder.write("flat.png", std::string(folder.read("square.png")).replace(16, 8, 8, '\0'));
+  for (const std::string name : {"absent.png", "flat.png"}) {
+    auto* const button = scene->add<Button>({.at = {200, 200}}, name);
+    button->onRelease = note("click " + name);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr(name)));
+    tap({240, 160});
+    tap({250, 200});
+    EXPECT_THAT(takeNotes(), ElementsAre("click " + name));
+    button->removeFromParent();
+  }
+}
+
 // The view covers (100, 100) to (500, 300) of the window, at twice its own units.
 class ScrollViewTest : public WidgetTest {
  protected:

@@ -49,6 +49,20 @@ void runFrames(Engine& engine, Application& application, DesktopWindow& window, 
   }
 }
 
+// Keeps the values only while the game runs.
+class MemoryStorage final : public Storage {
+ public:
+  StoredValues load() override { return {}; }
+  void save(const StoredValues& /*values*/) override {}
+};
+
+std::unique_ptr<Storage> openStorage(const System& system, Log& log) {
+  const std::string folder = system.writablePath();
+  if (!folder.empty()) return std::make_unique<FileStorage>(folder + "/settings.xml", log);
+  log.warning("the user has no home folder to keep the settings in; progress will not be kept");
+  return std::make_unique<MemoryStorage>();
+}
+
 void run(const std::string& assetsPath, JavaCalls& java, const std::function<std::unique_ptr<Application>()>& makeApp,
          Log& log) {
   if (std::error_code unreadable; !std::filesystem::is_directory(assetsPath, unreadable)) {
@@ -58,8 +72,8 @@ void run(const std::string& assetsPath, JavaCalls& java, const std::function<std
   DesktopWindow window(assets);
   SdlAudio audio(assets, log);
   DesktopSystem system(log);
-  FileStorage storage(system.writablePath() + "/settings.xml", log);
-  Engine engine({log, assets, window, audio, audio, storage, java, system, system}, std::random_device()());
+  const std::unique_ptr<Storage> storage = openStorage(system, log);
+  Engine engine({log, assets, window, audio, audio, *storage, java, system, system}, std::random_device()());
 
   const std::unique_ptr<Application> application = makeApp();
   window.wishFor(application->surfaceAttributes());

@@ -11,7 +11,7 @@ class DesktopSystem final : public System, public Analytics {
   explicit DesktopSystem(Log& log) : log(log) {}
 
   std::int64_t currentTimeMillis() const override;
-  // $XDG_DATA_HOME/cookplay, by default under ~/.local/share.
+  // $XDG_DATA_HOME/cookplay, by default under ~/.local/share. Empty if the user has no home folder.
   std::string writablePath() const override;
   void openUrl(std::string_view url) override;
 

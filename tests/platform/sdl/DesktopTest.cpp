@@ -1,10 +1,14 @@
 #include "platform/sdl/Desktop.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ScopedVariable.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "platform/sdl/DesktopSystem.h"
 #include "support/HeadlessPlatform.h"
 #include "support/ScratchFolder.h"
 
@@ -182,6 +186,55 @@ TEST_F(DesktopTest, TheStoreLastsFromRunToRunInTheDataFolder) {
   play({});
   EXPECT_EQ(ScriptedApp::launches, 2);
   EXPECT_TRUE(std::filesystem::exists(folder.path("cookplay/settings.xml")));
+}
+
+TEST_F(DesktopTest, ASettingsPathThatHoldsNoFileCostsOneLineAndTheGameRuns) {
+  std::filesystem::create_directory(folder.path("cookplay"));
+  const std::string settings = folder.path("cookplay/settings.xml");
+  const std::vector<std::pair<int (*)(const char*), std::filesystem::file_type>> makers{
+      {[](const char* path) { return mkfifo(path, 0600); }, std::filesystem::file_type::fifo},
+      {[](const char* path) { return mkdir(path, 0700); }, std::filesystem::file_type::directory}};
+  for (const auto& [make, type] : makers) {
+    ASSERT_EQ(make(settings.c_str()), 0);
+    alarm(20);  // Opening a pipe to read waits for a writer: fail rather than hang.
+    EXPECT_EQ(run(folder.path()), 0);
+    alarm(0);
+    EXPECT_THAT(errors, MatchesRegex("cookplay: warning: [^\n]*settings.xml\" is not a file[^\n]*\n"));
+    EXPECT_EQ(ScriptedApp::launches, 1);
+    EXPECT_EQ(std::filesystem::status(settings).type(), type);
+    std::filesystem::remove(settings);
+  }
+}
+
+// A relative folder would put the settings wherever the game happened to be started.
+TEST_F(DesktopTest, WithoutHomeOrDataFolderTheSettingsGoToTheHomeInThePasswordDatabase) {
+  const ScopedVariable noData("XDG_DATA_HOME", "");
+  const ScopedVariable noHome("HOME", "");
+  const passwd* const user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(DesktopSystem(host.services().log).writablePath(), std::string(user->pw_dir) + "/.local/share/cookplay");
+  const ScopedVariable relative("HOME", "here");
+  EXPECT_EQ(DesktopSystem(host.services().log).writablePath(), std::string(user->pw_dir) + "/.local/share/cookplay");
+}
+
+TEST_F(DesktopTest, AUserWithoutAHomePlaysWithoutKeepingTheSettings) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only the superuser can become a user that has no home.";
+  const auto playAsNobodyKnown = [this] {
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    chdir(folder.path().c_str());
+    constexpr uid_t unknownUser = 3999999;
+    if (getpwuid(unknownUser) || setuid(unknownUser) != 0) std::_Exit(2);
+    const int status = runDesktop(folder.path(), host.services().java, [&] {
+      return std::make_unique<ScriptedApp>(std::vector<SDL_Event>{}, diary);
+    });
+    std::_Exit(status == 0 && ScriptedApp::launches == 1 ? 0 : 1);
+  };
+  EXPECT_EXIT(playAsNobodyKnown(),
+              testing::ExitedWithCode(0),
+              "^cookplay: warning: [^\n]*no home folder[^\n]*progress will not be kept\n$");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST_F(DesktopTest, WhatTheGameCannotDoWithoutIsOneLineOfError) {
