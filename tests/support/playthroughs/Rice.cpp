@@ -131,13 +131,32 @@ std::vector<Playthrough> ricePlaythroughs() {
 }
 
 std::vector<Playthrough> riceByHand() {
+  // The hand shows the way from the rice to the mouth once. The child goes on taking rice from what is left of it, and
+  // soup as the spoon invites.
+  const auto eatRiceAndSoup = [](Player& player) {
+    const std::string rice = "eattingview_rv_p6_bowlrice.png";
+    std::optional<HandShowing> showing;
+    player.keepTrying("a hand to show the way", [&] { return showing.has_value(); }, [&] {
+      showing = player.watchHand();
+      if (showing) player.imitate(*showing);
+    });
+    player.keepTrying("the last mouthful", Player::isStepDone, [&] {
+      if (Player::sees(rice)) {
+        player.press(partOfDrawing(Player::find(rice), {0.5, 0.5}));
+        player.glideTo(showing->end());
+        player.lift();
+        player.wait(2.5s);
+      }
+      spoonSoupTo(player, "eattingview_rv_p6_soup_spoon.png", "eattingview_rv_p6_soup.png", showing->end());
+    });
+  };
   return {followHandToTheEnd,
           followHandToTheEnd,
           followHandToTheEnd,
           followHandToTheEnd,
           followHandToTheEnd,
           followHandToTheEnd,
-          followHandToTheEnd};
+          eatRiceAndSoup};
 }
 
 }  // namespace cookplay
