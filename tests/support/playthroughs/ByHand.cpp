@@ -18,6 +18,22 @@ void repeatWhatTheHandShowed(Player& player) {
   player.keepTrying("the last mouthful", Player::isStepDone, [&] { player.imitate(*showing); });
 }
 
+void rubWhereTheHandTaps(Player& player, const Condition& done) {
+  constexpr Size toAndFro{50, 0};
+  constexpr Seconds rubbing = 8s;
+  player.keepTrying("rubbing to do its work", done, [&] {
+    const std::optional<HandShowing> showing = player.watchHand();
+    if (!showing) return;
+    if (!showing->isTap()) {
+      player.imitate(*showing);
+      return;
+    }
+    player.press(showing->start());
+    player.circle(showing->start(), toAndFro, rubbing);
+    player.lift();
+  });
+}
+
 Point partOfDrawing(const Sighting& sprite, Point fraction) {
   const Rect drawn = Player::drawnPart(sprite);
   return drawn.origin + Point{fraction.x * drawn.size.width, fraction.y * drawn.size.height};

@@ -20,6 +20,9 @@ void followHandUntil(Player& player, const Condition& done);
 // that asks for food: it is gone once the food is first taken, and the child goes on as it was shown.
 void repeatWhatTheHandShowed(Player& player);
 
+// Presses where the hand taps and rubs to and fro from there, as arrows either side of a tool ask, until `done`.
+void rubWhereTheHandTaps(Player& player, const Condition& done);
+
 // A point of what is drawn of a sprite, in parts of the drawing from its lower-left corner.
 Point partOfDrawing(const Sighting& sprite, Point fraction);
 

@@ -150,7 +150,12 @@ std::vector<Playthrough> riceByHand() {
       spoonSoupTo(player, "eattingview_rv_p6_soup_spoon.png", "eattingview_rv_p6_soup.png", showing->end());
     });
   };
-  return {followHandToTheEnd,
+  const auto washRice = [](Player& player) {
+    followHandUntil(player, Player::seeing("rv_p0_rice_washtools_1.png"));
+    rubWhereTheHandTaps(player, Player::seeing("rv_p0_bowl_rice_wash.png"));
+    followHandToTheEnd(player);
+  };
+  return {washRice,
           followHandToTheEnd,
           followHandToTheEnd,
           followHandToTheEnd,
