@@ -9,6 +9,8 @@
 namespace cookplay {
 namespace {
 
+constexpr double blockSpot = 20;  // The hit square on the middle of the carried block.
+
 class CuttingStep final : public Step {
  public:
   CuttingStep(ActivityView& view, const Cutting& cutting) : Step(view), cutting(cutting) {
@@ -80,6 +82,12 @@ class CuttingStep final : public Step {
         [this] { finishStep(); });
   }
 
+  // The hand ends where the finger holds the block once the block's hit square lies in the middle of the dish's.
+  Point dropHint() const {
+    const Point onSpot = cuttingDishPlace() + Point{cutting.dropSpot.width - blockSpot, cutting.dropSpot.height - blockSpot} * 0.5;
+    return onSpot - blockGrip + design(fingertipToHand);
+  }
+
   std::array<Sprite*, cutPieceCount> addDishPieces() {
     std::array<Sprite*, cutPieceCount> pieces{};
     for (int n = 0; n < cutPieceCount; ++n) {
@@ -89,6 +97,7 @@ class CuttingStep final : public Step {
   }
 
   Cutting cutting;
+  Point blockGrip = design(0, 60);
 
   Sprite* board = addProp("fc_p0_board.png", {.at = offLeft(design(380, 395))});
   Sprite* block = addProp(numbered(cutting.blockPictures, 1), {.at = offLeft(design(370, 415)), .z = 2});
@@ -105,9 +114,9 @@ class CuttingStep final : public Step {
   Tap thirdCut{*this, {.node = knife2, .onTap = [this] { cutAcross(); }}};
   DragTool cutBlock{*this,
                     {.sprite = block,
-                     .grip = design(0, 60),
-                     .hintTarget = hintPointOf(*dish),
-                     .hits = [this](Point) { return spotOn(*block, 20).intersects(spotOn(*dish, cutting.dropSpot)); },
+                     .grip = blockGrip,
+                     .hintTarget = dropHint(),
+                     .hits = [this](Point) { return spotOn(*block, blockSpot).intersects(spotOn(*dish, cutting.dropSpot)); },
                      .onHit = [this] { putOnDish(); }}};
 };
 
