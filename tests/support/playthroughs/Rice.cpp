@@ -124,6 +124,15 @@ void feedBite(Player& player) { player.drag(riceInBowl, eaterMouth()); }
 }  // namespace cookplay::rice
 
 namespace cookplay {
+namespace {
+
+// Each stirring begins with a tap of the hand on the whisk, and ends as the whisk goes.
+void stirWhenTheWhiskComes(Player& player, const std::vector<std::string>& food) {
+  followHandUntil(player, Player::seeing(whisk));
+  stirWhereTheHandTaps(player, whisk, food, Player::notSeeing(whisk));
+}
+
+}  // namespace
 
 std::vector<Playthrough> ricePlaythroughs() {
   using namespace rice;
@@ -155,12 +164,21 @@ std::vector<Playthrough> riceByHand() {
     rubWhereTheHandTaps(player, Player::seeing("rv_p0_bowl_rice_wash.png"));
     followHandToTheEnd(player);
   };
+  const auto scrambleEggs = [](Player& player) {
+    stirWhenTheWhiskComes(player, {"rv_p4_ani_mix_*.png", "rv_p4_egg_inkadai.png"});
+    followHandToTheEnd(player);
+  };
+  const auto fryRice = [](Player& player) {
+    const std::vector<std::string> food = {"rv_p5_ani_mix_*.png", "rv_p5_kadai_item*.png"};
+    for (int stirring = 0; stirring < 3; ++stirring) stirWhenTheWhiskComes(player, food);
+    followHandToTheEnd(player);
+  };
   return {washRice,
           followHandToTheEnd,
           followHandToTheEnd,
           followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd,
+          scrambleEggs,
+          fryRice,
           eatRiceAndSoup};
 }
 
