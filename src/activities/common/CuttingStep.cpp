@@ -84,7 +84,8 @@ class CuttingStep final : public Step {
 
   // The hand ends where the finger holds the block once the block's hit square lies in the middle of the dish's.
   Point dropHint() const {
-    const Point onSpot = cuttingDishPlace() + Point{cutting.dropSpot.width - blockSpot, cutting.dropSpot.height - blockSpot} * 0.5;
+    const Point onSpot =
+        cuttingDishPlace() + Point{cutting.dropSpot.width - blockSpot, cutting.dropSpot.height - blockSpot} * 0.5;
     return onSpot - blockGrip + design(fingertipToHand);
   }
 
@@ -112,12 +113,13 @@ class CuttingStep final : public Step {
   Tap firstCut{*this, {.node = knife, .onTap = [this] { cutFirstSlice(); }}};
   Tap secondCut{*this, {.node = knife, .onTap = [this] { cutSecondSlice(); }}};
   Tap thirdCut{*this, {.node = knife2, .onTap = [this] { cutAcross(); }}};
-  DragTool cutBlock{*this,
-                    {.sprite = block,
-                     .grip = blockGrip,
-                     .hintTarget = dropHint(),
-                     .hits = [this](Point) { return spotOn(*block, blockSpot).intersects(spotOn(*dish, cutting.dropSpot)); },
-                     .onHit = [this] { putOnDish(); }}};
+  DragTool cutBlock{
+      *this,
+      {.sprite = block,
+       .grip = blockGrip,
+       .hintTarget = dropHint(),
+       .hits = [this](Point) { return spotOn(*block, blockSpot).intersects(spotOn(*dish, cutting.dropSpot)); },
+       .onHit = [this] { putOnDish(); }}};
 };
 
 }  // namespace

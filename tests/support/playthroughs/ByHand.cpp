@@ -4,6 +4,19 @@
 
 namespace cookplay {
 
+namespace {
+
+// Watches the hand once. A tap is left to the caller; any other gesture is done as the hand showed it.
+std::optional<Point> watchForATap(Player& player) {
+  const std::optional<HandShowing> showing = player.watchHand();
+  if (!showing) return std::nullopt;
+  if (showing->isTap()) return showing->start();
+  player.imitate(*showing);
+  return std::nullopt;
+}
+
+}  // namespace
+
 void followHandToTheEnd(Player& player) {
   player.keepTrying("the hand to lead to the end", Player::isStepDone, [&] { player.followHand(); });
 }
@@ -14,7 +27,10 @@ void followHandUntil(Player& player, const Condition& done) {
 
 void repeatWhatTheHandShowed(Player& player) {
   std::optional<HandShowing> showing;
-  player.keepTrying("a hand to show the way", [&] { return showing.has_value(); }, [&] { showing = player.watchHand(); });
+  player.keepTrying(
+      "a hand to show the way",
+      [&] { return showing.has_value(); },
+      [&] { showing = player.watchHand(); });
   player.keepTrying("the last mouthful", Player::isStepDone, [&] { player.imitate(*showing); });
 }
 
@@ -22,14 +38,10 @@ void rubWhereTheHandTaps(Player& player, const Condition& done) {
   constexpr Size toAndFro{50, 0};
   constexpr Seconds rubbing = 8s;
   player.keepTrying("rubbing to do its work", done, [&] {
-    const std::optional<HandShowing> showing = player.watchHand();
-    if (!showing) return;
-    if (!showing->isTap()) {
-      player.imitate(*showing);
-      return;
-    }
-    player.press(showing->start());
-    player.circle(showing->start(), toAndFro, rubbing);
+    const std::optional<Point> tap = watchForATap(player);
+    if (!tap) return;
+    player.press(*tap);
+    player.circle(*tap, toAndFro, rubbing);
     player.lift();
   });
 }
@@ -81,13 +93,9 @@ void stirWhereTheHandTaps(Player& player, const std::string& tool, const std::ve
                           const Condition& done) {
   constexpr Seconds strokes = 5s;
   player.keepTrying("stirred food", done, [&] {
-    const std::optional<HandShowing> showing = player.watchHand();
-    if (!showing) return;
-    if (!showing->isTap()) {
-      player.imitate(*showing);
-      return;
-    }
-    player.press(showing->start());
+    const std::optional<Point> tap = watchForATap(player);
+    if (!tap) return;
+    player.press(*tap);
     const std::optional<Rect> target = drawnFood(food);
     if (Player::sees(tool) && target) {
       const Point grip = player.finger() - workingEndOf(Player::find(tool));

@@ -145,10 +145,13 @@ std::vector<Playthrough> riceByHand() {
   const auto eatRiceAndSoup = [](Player& player) {
     const std::string rice = "eattingview_rv_p6_bowlrice.png";
     std::optional<HandShowing> showing;
-    player.keepTrying("a hand to show the way", [&] { return showing.has_value(); }, [&] {
-      showing = player.watchHand();
-      if (showing) player.imitate(*showing);
-    });
+    player.keepTrying(
+        "a hand to show the way",
+        [&] { return showing.has_value(); },
+        [&] {
+          showing = player.watchHand();
+          if (showing) player.imitate(*showing);
+        });
     player.keepTrying("the last mouthful", Player::isStepDone, [&] {
       if (Player::sees(rice)) {
         player.press(partOfDrawing(Player::find(rice), {0.5, 0.5}));
@@ -173,13 +176,7 @@ std::vector<Playthrough> riceByHand() {
     for (int stirring = 0; stirring < 3; ++stirring) stirWhenTheWhiskComes(player, food);
     followHandToTheEnd(player);
   };
-  return {washRice,
-          followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd,
-          scrambleEggs,
-          fryRice,
-          eatRiceAndSoup};
+  return {washRice, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, scrambleEggs, fryRice, eatRiceAndSoup};
 }
 
 }  // namespace cookplay
