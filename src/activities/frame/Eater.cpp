@@ -18,11 +18,11 @@ void Eater::sitDown(Seconds firstBlink) {
 }
 
 void Eater::askForFood(Seconds delay, Point handOffset) {
-  const Point start = eatingTable->position() + handOffset;
-  tapToEatHand->run(wait(delay),
-                    sound("tap to eat.mp3"),
-                    show(),
-                    forever(placeAt(start), moveTo(1.5s, design(521, 424))));
+  askForFood(delay, eatingTable->position() + handOffset, design(521, 424));
+}
+
+void Eater::askForFood(Seconds delay, Point start, Point end) {
+  tapToEatHand->run(wait(delay), sound("tap to eat.mp3"), show(), forever(placeAt(start), moveTo(1.5s, end)));
 }
 
 void Eater::stopAsking() {

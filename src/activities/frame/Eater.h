@@ -15,6 +15,9 @@ class Eater {
 
   // After the delay a voice asks for food, and a hand shows the way from the table to the mouth until the first pick.
   void askForFood(Seconds delay, Point handOffset = {});
+  // The same for a tool whose working end lies away from the finger: the hand goes from `start` to `end`, so that
+  // following it brings that end to the mouth.
+  void askForFood(Seconds delay, Point start, Point end);
   void stopAsking();
   // Lets that hand be seen while it waits.
   void restHandOnTable() { tapToEatHand->setVisible(true); }

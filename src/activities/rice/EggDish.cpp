@@ -32,7 +32,17 @@ Wok::Task EggDish::crackAll() {
 
 void EggDish::invite(Seconds hintDelay) {
   step.offer(*this);
-  step.hint(hintDelay, hintPointOf(*dish), wok.top());
+  step.hint(hintDelay, eggHint(), wok.top());
+}
+
+// The hand starts on an egg that is still on the dish, as the dish stands once it has slid in: the middle of the
+// dish lies on none once two have gone.
+Point EggDish::eggHint() const {
+  const Point slide = dish->position() - placeOf(*dish);
+  for (const Sprite* egg : eggTools) {
+    if (egg->isVisible()) return dish->toParent().apply(egg->position()) - slide + design(fingertipToHand);
+  }
+  return hintPointOf(*dish);
 }
 
 Sprite* EggDish::touchedEgg() const {

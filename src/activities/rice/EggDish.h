@@ -29,6 +29,7 @@ class EggDish final : public Gesture {
   Sprite* addCrackedEgg(Point inWok);
   Sprite* touchedEgg() const;
   void invite(Seconds hintDelay);
+  Point eggHint() const;
   void crack();
   void finishEgg();
 

@@ -36,10 +36,14 @@ RubTool::RubTool(Step& step, Setup setup)
       homePosition(placeOf(*rubTool)),
       swish(step, strokeTime) {}
 
+// The hand taps the handle where the finger holds it, so that the paddle stays put when it is picked up and its head
+// rubs the rice as the finger goes to and fro along the arrows.
+Point RubTool::handleHint() const { return homePosition - grip + design(fingertipToHand); }
+
 void RubTool::bringIn() {
   step.holdInput(counterPace.gate);
   step.offer(*this);
-  step.hintTap(counterPace.hintDelay, hintPointOf(*rubTool));
+  step.hintTap(counterPace.hintDelay, handleHint());
   rubTool->run(slideIn(counterPace.slide));
 }
 
@@ -69,7 +73,7 @@ void RubTool::stroke() {
 void RubTool::released() {
   rubTool->run(putDown(), [this] {
     toolState = ToolState::Idle;
-    step.hintTap(0s, hintPointOf(*rubTool));
+    step.hintTap(0s, handleHint());
   });
 }
 

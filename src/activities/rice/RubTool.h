@@ -28,6 +28,7 @@ class RubTool final : public Gesture {
   void dragged(Point touch) override;
   void released() override;
 
+  Point handleHint() const;
   void stroke();
   Action putDown();
 

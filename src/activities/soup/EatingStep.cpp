@@ -10,6 +10,8 @@ namespace {
 constexpr int spoonfulsToFeed = 4;
 constexpr Seconds sprinkleTime = 3.28s;
 constexpr std::string_view liftedCorianderBowl = "EV_soupview_p2_corainderbowl1.png";
+constexpr Point spoonGrip{-50, -30};  // From the finger, which holds the handle.
+constexpr Point spoonBowl{-20, 0};    // From the spoon's middle; it scoops and feeds.
 
 class EatingStep final : public Step {
  public:
@@ -20,7 +22,7 @@ class EatingStep final : public Step {
 
     holdInput(2.4s);
     eater.sitDown();
-    eater.askForFood(1s);
+    askForSoup();
     soupBowl->run(wait(1s), growIn());
     soupSpoon->run(wait(1.4s), growIn());
     corianderBowl->run(wait(1.8s), growIn());
@@ -29,6 +31,14 @@ class EatingStep final : public Step {
 
  private:
   void offerTools() { offer(spoon.tool(), coriander); }
+
+  // The hand takes the spoon by its handle and goes up past the soup, so that the spoon's bowl fills on the way and
+  // ends at the mouth.
+  void askForSoup() {
+    const Point onHandle = soupSpoon->position() - spoonGrip;
+    const Point bowlAtMouth = Eater::mouthRect().centre() - spoonBowl - spoonGrip;
+    eater.askForFood(1s, onHandle + design(fingertipToHand), bowlAtMouth + design(fingertipToHand));
+  }
 
   bool isCorianderOverSoup() const {
     const Rect soup = soupBowl->box();
@@ -98,8 +108,8 @@ class EatingStep final : public Step {
                   {.soupSpoon = soupSpoon,
                    .spoonSoup = spoonSoup,
                    .soupBowlSoup = soupBowlSoup,
-                   .grip = {-50, -30},
-                   .probeOffset = {-20, 0},
+                   .grip = spoonGrip,
+                   .probeOffset = spoonBowl,
                    .scoopRect = {design(475, 230), designSize(70, 25)},
                    .overBowl = design(585, 380) + Point{-50, -80},
                    .atMouth = design(608, 550) + Point{-50, -80},

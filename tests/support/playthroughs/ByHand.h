@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +19,6 @@ void followHandToTheEnd(Player& player);
 // The same, but where the hand taps on the tool of this picture, the player holds the tool there and stirs with it in
 // small rounds, as a child stirs what the tool stands in, until the hand would have come back.
 void followHandAndStirWith(Player& player, const std::string& stirrer);
-
-// The point at these fractions of a sprite's drawing, from its lower left.
-Point partOfDrawing(const Sighting& sprite, double across, double up);
-
-// One spoonful of the small bowl of soup beside a dish, fed to the mouth where the eater's hand has pointed: the spoon
-// is taken by its knob, and its scoop brought into the soup and then to the mouth, as the player sees them.
-void feedSideSoupByHand(Player& player, Point mouth);
 
 // Waits for the hand and watches one showing of it.
 HandShowing watchHandOnce(Player& player);
@@ -52,5 +46,33 @@ std::function<void(const HandShowing&)> carryingTheRest(Player& player, const st
 // Turns a machine's handle by its knob, the end of the handle's drawing that lies in the glowing ring, round the other
 // end, until the goal is reached. The knob stays where the finger lets go of it, so a later grip takes it there.
 void crankByTheGlowingKnob(Player& player, const std::string& handle, std::string_view goal, const Condition& reached);
+
+// Follows the hand until something can be seen to have come of it.
+void followHandUntil(Player& player, const Condition& done);
+
+// Watches the hand once, and does the same again and again until the step's button is ready. This is for the hand
+// that asks for food: it is gone once the food is first taken, and the child goes on as it was shown.
+void repeatWhatTheHandShowed(Player& player);
+
+// Presses where the hand taps and rubs to and fro from there, as arrows either side of a tool ask, until `done`.
+void rubWhereTheHandTaps(Player& player, const Condition& done);
+
+// A point of what is drawn of a sprite, in parts of the drawing from its lower-left corner.
+Point partOfDrawing(const Sighting& sprite, Point fraction);
+
+// For a spoon that no hand points at: takes it by the knob at the upper right of its drawing, dips the scoop at its
+// lower left into the soup (the lower part of its drawing, under the steam) and brings the scoop to `mouth`.
+void spoonSoupTo(Player& player, const std::string& spoon, const std::string& soup, Point mouth);
+
+// Where a held tool works: the lower end of what is drawn of it, a little way up from its tip.
+Point workingEndOf(const Sighting& tool);
+
+// Where the food is drawn: all that can be seen of the first of these pictures that shows.
+std::optional<Rect> drawnFood(const std::vector<std::string>& food);
+
+// Presses where the hand taps the tool and stirs with it, its working end going round the middle of the food, until
+// `done`. The tool's handle stays under the finger as it is carried, so the player sees where its end goes.
+void stirWhereTheHandTaps(Player& player, const std::string& tool, const std::vector<std::string>& food,
+                          const Condition& done);
 
 }  // namespace cookplay

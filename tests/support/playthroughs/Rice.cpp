@@ -124,6 +124,15 @@ void feedBite(Player& player) { player.drag(riceInBowl, eaterMouth()); }
 }  // namespace cookplay::rice
 
 namespace cookplay {
+namespace {
+
+// Each stirring begins with a tap of the hand on the whisk, and ends as the whisk goes.
+void stirWhenTheWhiskComes(Player& player, const std::vector<std::string>& food) {
+  followHandUntil(player, Player::seeing(whisk));
+  stirWhereTheHandTaps(player, whisk, food, Player::notSeeing(whisk));
+}
+
+}  // namespace
 
 std::vector<Playthrough> ricePlaythroughs() {
   using namespace rice;
@@ -131,13 +140,43 @@ std::vector<Playthrough> ricePlaythroughs() {
 }
 
 std::vector<Playthrough> riceByHand() {
-  return {followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd,
-          followHandToTheEnd};
+  // The hand shows the way from the rice to the mouth once. The child goes on taking rice from what is left of it, and
+  // soup as the spoon invites.
+  const auto eatRiceAndSoup = [](Player& player) {
+    const std::string rice = "eattingview_rv_p6_bowlrice.png";
+    std::optional<HandShowing> showing;
+    player.keepTrying(
+        "a hand to show the way",
+        [&] { return showing.has_value(); },
+        [&] {
+          showing = player.watchHand();
+          if (showing) player.imitate(*showing);
+        });
+    player.keepTrying("the last mouthful", Player::isStepDone, [&] {
+      if (Player::sees(rice)) {
+        player.press(partOfDrawing(Player::find(rice), {0.5, 0.5}));
+        player.glideTo(showing->end());
+        player.lift();
+        player.wait(2.5s);
+      }
+      spoonSoupTo(player, "eattingview_rv_p6_soup_spoon.png", "eattingview_rv_p6_soup.png", showing->end());
+    });
+  };
+  const auto washRice = [](Player& player) {
+    followHandUntil(player, Player::seeing("rv_p0_rice_washtools_1.png"));
+    rubWhereTheHandTaps(player, Player::seeing("rv_p0_bowl_rice_wash.png"));
+    followHandToTheEnd(player);
+  };
+  const auto scrambleEggs = [](Player& player) {
+    stirWhenTheWhiskComes(player, {"rv_p4_ani_mix_*.png", "rv_p4_egg_inkadai.png"});
+    followHandToTheEnd(player);
+  };
+  const auto fryRice = [](Player& player) {
+    const std::vector<std::string> food = {"rv_p5_ani_mix_*.png", "rv_p5_kadai_item*.png"};
+    for (int stirring = 0; stirring < 3; ++stirring) stirWhenTheWhiskComes(player, food);
+    followHandToTheEnd(player);
+  };
+  return {washRice, followHandToTheEnd, followHandToTheEnd, followHandToTheEnd, scrambleEggs, fryRice, eatRiceAndSoup};
 }
 
 }  // namespace cookplay

@@ -56,6 +56,15 @@ std::vector<Playthrough> soupPlaythroughs() {
   return {makeCornflourBatter, cookSoup, garnishAndEat};
 }
 
-std::vector<Playthrough> soupByHand() { return {followHandToTheEnd, followHandToTheEnd, followHandToTheEnd}; }
+std::vector<Playthrough> soupByHand() {
+  const auto cookSoup = [](Player& player) {
+    const std::vector<std::string> food = {"p1_kadai_ani_mix_*.png", "p1_soup_kadai_item?.png"};
+    followHandUntil(player, Player::seeing(whisk));
+    stirWhereTheHandTaps(player, whisk, food, Player::notSeeing(whisk));
+    followHandUntil(player, Player::seeing(whisk));
+    stirWhereTheHandTaps(player, whisk, food, Player::isStepDone);
+  };
+  return {followHandToTheEnd, cookSoup, repeatWhatTheHandShowed};
+}
 
 }  // namespace cookplay

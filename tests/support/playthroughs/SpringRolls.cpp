@@ -99,7 +99,7 @@ void eatEverythingByHand(Player& player) {
   player.keepTrying("an empty plate and bowl", Player::isStepDone, [&] {
     const std::vector<Sighting> rolls = rollsOnDish();
     if (rolls.empty()) {
-      feedSideSoupByHand(player, mouth);
+      spoonSoupTo(player, "eattingview_rv_p6_soup_spoon.png", "eattingview_rv_p6_soup.png", mouth);
       return;
     }
     if (!player.pickUp(rolls.front().box.centre())) return;
