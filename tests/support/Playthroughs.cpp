@@ -1,48 +1,39 @@
 #include "support/Playthroughs.h"
 
+#include <array>
+
 namespace cookplay {
 
-std::vector<Playthrough> playthroughsOf(int level) {
-  switch (level) {
-    case 1:
-      return noodlesPlaythroughs();
-    case 2:
-      return friesPlaythroughs();
-    case 3:
-      return momosPlaythroughs();
-    case 4:
-      return soupPlaythroughs();
-    case 5:
-      return springRollPlaythroughs();
-    case 6:
-      return ricePlaythroughs();
-    case 7:
-      return fortunePlaythroughs();
-    default:
-      return {};
-  }
+namespace {
+
+using Playthroughs = std::vector<Playthrough> (*)();
+
+// Each dish's two ways of being played, by level.
+struct Dish {
+  Playthroughs usual;  // By a child who knows where everything is.
+  Playthroughs byHand;
+};
+
+constexpr std::array<Dish, MaxLevel> dishes{{
+    {noodlesPlaythroughs, noodlesByHand},
+    {friesPlaythroughs, friesByHand},
+    {momosPlaythroughs, momosByHand},
+    {soupPlaythroughs, soupByHand},
+    {springRollPlaythroughs, springRollByHand},
+    {ricePlaythroughs, riceByHand},
+    {fortunePlaythroughs, fortuneByHand},
+}};
+
+std::vector<Playthrough> ofLevel(int level, Playthroughs Dish::*way) {
+  if (level < 1 || level > std::ssize(dishes)) return {};
+  return (dishes.at(level - 1).*way)();
 }
 
-std::vector<Playthrough> byHandPlaythroughsOf(int level) {
-  switch (level) {
-    case 1:
-      return noodlesByHand();
-    case 2:
-      return friesByHand();
-    case 3:
-      return momosByHand();
-    case 4:
-      return soupByHand();
-    case 5:
-      return springRollByHand();
-    case 6:
-      return riceByHand();
-    case 7:
-      return fortuneByHand();
-    default:
-      return {};
-  }
-}
+}  // namespace
+
+std::vector<Playthrough> playthroughsOf(int level) { return ofLevel(level, &Dish::usual); }
+
+std::vector<Playthrough> byHandPlaythroughsOf(int level) { return ofLevel(level, &Dish::byHand); }
 
 std::vector<StepOfDish> allSteps() {
   std::vector<StepOfDish> steps;
