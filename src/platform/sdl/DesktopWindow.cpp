@@ -31,19 +31,33 @@ void askFor(const SurfaceAttributes& attributes) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples);
 }
 
-// Smaller than the preferred size only on a screen that has no room for it.
 WindowHandle createWindow(const std::string& title, const SurfaceAttributes& attributes) {
   askFor(attributes);
-  double scale = 1;
-  if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
-    scale = std::min({scale, room.w / preferredSize.width, room.h / preferredSize.height});
-  }
   return WindowHandle(SDL_CreateWindow(title.c_str(),
                                        SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(preferredSize.width * scale),
-                                       static_cast<int>(preferredSize.height * scale),
+                                       static_cast<int>(preferredSize.width),
+                                       static_cast<int>(preferredSize.height),
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+// Smaller than the preferred size only on a screen that has no room for it. The frame and title bar, which the window
+// manager adds and which are known only once the window is shown, must fit as well: the panels' part of the screen is
+// not room.
+void fitToScreen(SDL_Window* window) {
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &room) != 0) return;
+  // A window manager tells the frame's size as it shows the window, in an event that is already on its way.
+  SDL_PumpEvents();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const int roomWidth = room.w - left - right;
+  const int roomHeight = room.h - top - bottom;
+  const double scale = std::min({1.0, roomWidth / preferredSize.width, roomHeight / preferredSize.height});
+  const int width = static_cast<int>(preferredSize.width * scale);
+  const int height = static_cast<int>(preferredSize.height * scale);
+  SDL_SetWindowSize(window, width, height);
+  SDL_SetWindowPosition(window, room.x + left + (roomWidth - width) / 2, room.y + top + (roomHeight - height) / 2);
 }
 
 }  // namespace
@@ -61,6 +75,7 @@ void DesktopWindow::open(std::string_view title) {
   window = createWindow(std::string(title), wishes);
   if (!window) window = createWindow(std::string(title), {});
   if (!window) throw SdlError("cannot open a window");
+  fitToScreen(window.get());
   SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
   SDL_StopTextInput();
   renderer.emplace(*window, assets);
