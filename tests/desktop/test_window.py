@@ -1,4 +1,4 @@
-"""The game's window on screens of other sizes, framed by a window manager."""
+"""The game's window on screens of other sizes, framed by a window manager, and its icon."""
 
 import os
 import tempfile
@@ -6,9 +6,12 @@ import time
 import unittest
 from pathlib import Path
 
+from PIL import Image
+
 from desktop import HEIGHT, WIDTH, game_window, panel, virtual_display, wait_for, window_manager
 
 BUILD = Path(os.environ["COOKPLAY_BUILD"])
+ASSETS = Path(os.environ["COOKPLAY_ASSETS"])
 
 
 class WindowTest(unittest.TestCase):
@@ -38,6 +41,17 @@ class WindowTest(unittest.TestCase):
                 else:  # The width or the height is all that there is.
                     self.assertTrue(right - left == room[2] or bottom - top == room[3], (frame, room))
                     self.assertAlmostEqual(inner[0] / inner[1], WIDTH / HEIGHT, delta=2 / inner[1])
+
+    def test_the_window_shows_the_games_icon(self):
+        display = self.enterContext(virtual_display())
+        with game_window(BUILD / "cookplay.sh", display, self.folder) as window:
+            icon = wait_for("an icon", window.icon)
+            self.assertEqual(window.close(), 0, window.log())
+        width, height, pixels = icon
+        drawn = Image.open(ASSETS / "icon.png").convert("RGBA")
+        self.assertEqual((width, height), drawn.size)
+        argb = [alpha << 24 | red << 16 | green << 8 | blue for red, green, blue, alpha in drawn.getdata()]
+        self.assertEqual(sum(shown != meant for shown, meant in zip(pixels, argb)), 0, "pixels differ")
 
 
 def settled(window):

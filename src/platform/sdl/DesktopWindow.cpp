@@ -1,5 +1,7 @@
 #include "platform/sdl/DesktopWindow.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -9,6 +11,7 @@ namespace {
 constexpr Size preferredSize{1024, 768};
 constexpr int smallestWidth = 320;
 constexpr int smallestHeight = 240;
+constexpr std::string_view iconName = "icon.png";
 
 // Left to itself, SDL ends up with a window that nobody can see. That is only for those who ask for it.
 std::string videoDrivers() {
@@ -60,6 +63,17 @@ void fitToScreen(SDL_Window* window) {
   SDL_SetWindowPosition(window, room.x + left + (roomWidth - width) / 2, room.y + top + (roomHeight - height) / 2);
 }
 
+// A window without it would get the window manager's stand-in, or none.
+void setIcon(SDL_Window* window, AssetFolder& assets) {
+  const std::optional<std::string> path = assets.find(iconName);
+  if (!path) return;
+  if (const SurfaceHandle icon(IMG_Load(path->c_str())); icon) {
+    SDL_SetWindowIcon(window, icon.get());
+  } else {
+    assets.report(iconName, IMG_GetError());
+  }
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(AssetFolder& assets) : assets(assets), video(SDL_INIT_VIDEO, videoDrivers().c_str()) {
@@ -76,6 +90,7 @@ void DesktopWindow::open(std::string_view title) {
   if (!window) window = createWindow(std::string(title), {});
   if (!window) throw SdlError("cannot open a window");
   fitToScreen(window.get());
+  setIcon(window.get(), assets);
   SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
   SDL_StopTextInput();
   renderer.emplace(*window, assets);
