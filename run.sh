@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/setup.sh build
+tools/setup.sh --play build
 cmake --build build --target game
 exec build/cookplay.sh

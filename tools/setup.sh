@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs whatever is missing from packages.txt, and configures a build folder.
+# Installs whatever is missing from packages.txt, and configures a build folder. With --play, only the packages of
+# the section [play]: enough to build the game and run it, but not the tests.
 #
-# Usage: tools/setup.sh BUILD_FOLDER [CMAKE_OPTION...]
+# Usage: tools/setup.sh [--play] BUILD_FOLDER [CMAKE_OPTION...]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,6 +15,12 @@ as_root() {
   if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
+# The packages of these sections of packages.txt, one a line.
+packages_of() {
+  awk -v wanted=" $* " '/^\[.*\]$/ { section = substr($0, 2, length - 2); next }
+                        /^[^#]/ && index(wanted, " " section " ") { print }' "$root/packages.txt"
+}
+
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: see that the likes of the packages in packages.txt are installed." >&2
@@ -22,19 +29,27 @@ install_missing_packages() {
   local package missing=()
   while read -r package; do
     is_installed "$package" || missing+=("$package")
-  done < <(grep -Ev '^(#|$)' "$root/packages.txt")
+  done < <(packages_of "$@")
   ((${#missing[@]} > 0)) || return 0
 
   echo "Installing ${missing[*]}"
   as_root apt-get update
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+  installed_some=true
 }
 
-build=${1:?usage: tools/setup.sh BUILD_FOLDER [CMAKE_OPTION...]}
+sections=(play test)
+if [[ ${1-} == --play ]]; then
+  sections=(play)
+  shift
+fi
+build=${1:?usage: tools/setup.sh [--play] BUILD_FOLDER [CMAKE_OPTION...]}
 shift
 
-install_missing_packages
-# Once it is configured, a build folder keeps itself up to date.
-if [[ ! -f $build/build.ninja || $# -gt 0 ]]; then
+installed_some=false
+install_missing_packages "${sections[@]}"
+# Once it is configured, a build folder keeps itself up to date; but new packages may let it build more, such as the
+# tests in a folder that ./run.sh configured.
+if [[ ! -f $build/build.ninja || $# -gt 0 ]] || $installed_some; then
   cmake -S "$root" -B "$build" -G Ninja --log-level=WARNING "$@"
 fi

@@ -1,5 +1,7 @@
 #include "platform/sdl/DesktopWindow.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -9,6 +11,7 @@ namespace {
 constexpr Size preferredSize{1024, 768};
 constexpr int smallestWidth = 320;
 constexpr int smallestHeight = 240;
+constexpr std::string_view iconName = "icon.png";
 
 // Left to itself, SDL ends up with a window that nobody can see. That is only for those who ask for it.
 std::string videoDrivers() {
@@ -31,19 +34,44 @@ void askFor(const SurfaceAttributes& attributes) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples);
 }
 
-// Smaller than the preferred size only on a screen that has no room for it.
 WindowHandle createWindow(const std::string& title, const SurfaceAttributes& attributes) {
   askFor(attributes);
-  double scale = 1;
-  if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
-    scale = std::min({scale, room.w / preferredSize.width, room.h / preferredSize.height});
-  }
   return WindowHandle(SDL_CreateWindow(title.c_str(),
                                        SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(preferredSize.width * scale),
-                                       static_cast<int>(preferredSize.height * scale),
+                                       static_cast<int>(preferredSize.width),
+                                       static_cast<int>(preferredSize.height),
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+// Smaller than the preferred size only on a screen that has no room for it. The frame and title bar, which the window
+// manager adds and which are known only once the window is shown, must fit as well: the panels' part of the screen is
+// not room.
+void fitToScreen(SDL_Window* window) {
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &room) != 0) return;
+  // A window manager tells the frame's size as it shows the window, in an event that is already on its way.
+  SDL_PumpEvents();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const int roomWidth = room.w - left - right;
+  const int roomHeight = room.h - top - bottom;
+  const double scale = std::min({1.0, roomWidth / preferredSize.width, roomHeight / preferredSize.height});
+  const int width = static_cast<int>(preferredSize.width * scale);
+  const int height = static_cast<int>(preferredSize.height * scale);
+  SDL_SetWindowSize(window, width, height);
+  SDL_SetWindowPosition(window, room.x + left + (roomWidth - width) / 2, room.y + top + (roomHeight - height) / 2);
+}
+
+// A window without it would get the window manager's stand-in, or none.
+void setIcon(SDL_Window* window, AssetFolder& assets) {
+  const std::optional<std::string> path = assets.find(iconName);
+  if (!path) return;
+  if (const SurfaceHandle icon(IMG_Load(path->c_str())); icon) {
+    SDL_SetWindowIcon(window, icon.get());
+  } else {
+    assets.report(iconName, IMG_GetError());
+  }
 }
 
 }  // namespace
@@ -61,6 +89,8 @@ void DesktopWindow::open(std::string_view title) {
   window = createWindow(std::string(title), wishes);
   if (!window) window = createWindow(std::string(title), {});
   if (!window) throw SdlError("cannot open a window");
+  fitToScreen(window.get());
+  setIcon(window.get(), assets);
   SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
   SDL_StopTextInput();
   renderer.emplace(*window, assets);
