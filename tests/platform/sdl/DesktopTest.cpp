@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "platform/sdl/DesktopSystem.h"
+#include "support/AssetPath.h"
 #include "support/HeadlessPlatform.h"
 #include "support/ScratchFolder.h"
 
@@ -113,6 +114,9 @@ SDL_Event window(SDL_WindowEventID change) {
 
 class DesktopTest : public testing::Test {
  protected:
+  // The window looks for its icon among the assets, and warns when it is not there.
+  DesktopTest() { std::filesystem::copy_file(builtAssetsPath() + "/icon.png", assets.path("icon.png")); }
+
   int run(const std::string& assetsPath, const std::vector<SDL_Event>& events = {}) {
     testing::internal::CaptureStderr();
     const int status =
@@ -122,11 +126,12 @@ class DesktopTest : public testing::Test {
   }
 
   Diary play(const std::vector<SDL_Event>& events) {
-    EXPECT_EQ(run(folder.path(), events), 0) << errors;
+    EXPECT_EQ(run(assets.path(), events), 0) << errors;
     return diary;
   }
 
   ScratchFolder folder;
+  ScratchFolder assets;
   ScopedVariable video{"SDL_VIDEODRIVER", "offscreen"};
   ScopedVariable audio{"SDL_AUDIODRIVER", "dummy"};
   ScopedVariable data{"XDG_DATA_HOME", folder.path()};
@@ -197,7 +202,7 @@ TEST_F(DesktopTest, ASettingsPathThatHoldsNoFileCostsOneLineAndTheGameRuns) {
   for (const auto& [make, type] : makers) {
     ASSERT_EQ(make(settings.c_str()), 0);
     alarm(20);  // Opening a pipe to read waits for a writer: fail rather than hang.
-    EXPECT_EQ(run(folder.path()), 0);
+    EXPECT_EQ(run(assets.path()), 0);
     alarm(0);
     EXPECT_THAT(errors, MatchesRegex("cookplay: warning: [^\n]*settings.xml\" is not a file[^\n]*\n"));
     EXPECT_EQ(ScriptedApp::launches, 1);
@@ -222,11 +227,13 @@ TEST_F(DesktopTest, AUserWithoutAHomePlaysWithoutKeepingTheSettings) {
   const auto playAsNobodyKnown = [this] {
     unsetenv("XDG_DATA_HOME");
     unsetenv("HOME");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    for (const ScratchFolder* shared : {&folder, &assets}) {
+      std::filesystem::permissions(shared->path(), std::filesystem::perms::all);
+    }
     chdir(folder.path().c_str());
     constexpr uid_t unknownUser = 3999999;
     if (getpwuid(unknownUser) || setuid(unknownUser) != 0) std::_Exit(2);
-    const int status = runDesktop(folder.path(), host.services().java, [&] {
+    const int status = runDesktop(assets.path(), host.services().java, [&] {
       return std::make_unique<ScriptedApp>(std::vector<SDL_Event>{}, diary);
     });
     std::_Exit(status == 0 && ScriptedApp::launches == 1 ? 0 : 1);
