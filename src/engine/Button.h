@@ -2,6 +2,7 @@
 //
 // In a scroll view it shares its touch with the view, and a drag that scrolls the view is no click. A button whose
 // picture is missing or damaged is as large as the smallest round button of the art, so that play can go on past it.
+// So is a button sprite, which is only the look of a button: the screen that shows it tests touches against its box.
 #pragma once
 
 #include "engine/Sprite.h"
@@ -26,6 +27,11 @@ class Button : public Sprite {
 
  private:
   bool isHitAt(Point world) const;
+};
+
+class ButtonSprite final : public Sprite {
+ public:
+  explicit ButtonSprite(std::string_view pictureName) : Sprite(pictureName, Button::sizeIfLost) {}
 };
 
 }  // namespace cookplay

@@ -2,6 +2,7 @@
 
 #include "bridge/AdSponsor.h"
 #include "bridge/Promora.h"
+#include "engine/Button.h"
 #include "engine/Emitter.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
@@ -46,14 +47,15 @@ void silenceStep() {
 
 SettingPanel::SettingPanel() {
   touchGate = add<Node>({});
-  settingsButton = add<Sprite>({.at = ParkedPosition, .z = 5, .scale = layoutScale()}, "SettingItem1.png");
-  soundButton = add<Sprite>({.at = ParkedPosition, .z = 3, .scale = 0}, soundButtonPicture());
-  nextStepButton = add<Sprite>({.at = design(955, 700), .z = 10, .scale = 0}, "SettingItem_next.png");
-  homeButton = add<Sprite>({.at = placeOf(RowSlot::Home), .z = 10}, "SettingItem2.png");
-  moreGamesButton = add<Sprite>({.at = placeOf(RowSlot::MoreGames)}, "PLA_Sc_more-games-btn_New_tovin.png");
-  playAreaButton = add<Sprite>({.at = placeOf(RowSlot::PlayArea)}, "PLA_Sc_game_btn_tovin.png");
-  videoButton = add<Sprite>({.at = placeOf(RowSlot::Video)}, "View_youtube_btn_New_tovin.png");
-  nextLevelButton = add<Sprite>({.at = placeOf(RowSlot::NextLevel) - Point{1000, 1000}}, "next-btn_New_tovin.png");
+  settingsButton = add<ButtonSprite>({.at = ParkedPosition, .z = 5, .scale = layoutScale()}, "SettingItem1.png");
+  soundButton = add<ButtonSprite>({.at = ParkedPosition, .z = 3, .scale = 0}, soundButtonPicture());
+  nextStepButton = add<ButtonSprite>({.at = design(955, 700), .z = 10, .scale = 0}, "SettingItem_next.png");
+  homeButton = add<ButtonSprite>({.at = placeOf(RowSlot::Home), .z = 10}, "SettingItem2.png");
+  moreGamesButton = add<ButtonSprite>({.at = placeOf(RowSlot::MoreGames)}, "PLA_Sc_more-games-btn_New_tovin.png");
+  playAreaButton = add<ButtonSprite>({.at = placeOf(RowSlot::PlayArea)}, "PLA_Sc_game_btn_tovin.png");
+  videoButton = add<ButtonSprite>({.at = placeOf(RowSlot::Video)}, "View_youtube_btn_New_tovin.png");
+  nextLevelButton =
+      add<ButtonSprite>({.at = placeOf(RowSlot::NextLevel) - Point{1000, 1000}}, "next-btn_New_tovin.png");
 
   nextLevelSparkle =
       nextLevelButton->add<Emitter>({.at = nextLevelButton->size().centre()}, "8.plist", Emitter::Start::Stopped);

@@ -6,6 +6,7 @@
 
 #include "bridge/AdSponsor.h"
 #include "bridge/Promora.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/ScrollView.h"
 #include "engine/Tweens.h"
@@ -67,7 +68,7 @@ void LevelGrid::addList() {
   levelList->setSwallowsTouches(false);
   for (int level = 1; level <= MaxLevel; ++level) {
     levelThumbs[level] =
-        levelList->content()->add<Sprite>({.at = slotPosition(level), .scale = 0.85}, levelPicture(level));
+        levelList->content()->add<ButtonSprite>({.at = slotPosition(level), .scale = 0.85}, levelPicture(level));
     newBadge(*levelThumbs[level], level, {65, 230});
   }
   levelList->run(wait(0.3s), [this] { levelList->scrollTo(1s, levelList->farOffset()); });
@@ -75,7 +76,7 @@ void LevelGrid::addList() {
 }
 
 Sprite* LevelGrid::addSideButton(std::string_view picture, const Placement& placement) {
-  auto* const button = gameLayer->add<Sprite>(placement, picture);
+  auto* const button = gameLayer->add<ButtonSprite>(placement, picture);
   idleChoices.push_back({button});
   return button;
 }

@@ -4,6 +4,7 @@
 
 #include "bridge/AdSponsor.h"
 #include "bridge/Promora.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
@@ -46,10 +47,10 @@ LodingScreen_landscape_SunnyBrook::LodingScreen_landscape_SunnyBrook() {
   launchBackground = add<Sprite>({.at = design(512, 384), .scale = layoutScale()}, "Zef_bg_sunnybrook.png");
   addTitle();
   addProgress();
-  launchPlayButton =
-      add<Sprite>({.at = design(498, 340) + Point{800, 0}, .scale = layoutScale()}, "Zef_play_button_sunnybrook.png");
-  launchMoreButton =
-      add<Sprite>({.at = design(944, 75) + Point{500, 0}, .scale = layoutScale()}, "Zef_more_games_sunnybrook.png");
+  launchPlayButton = add<ButtonSprite>({.at = design(498, 340) + Point{800, 0}, .scale = layoutScale()},
+                                       "Zef_play_button_sunnybrook.png");
+  launchMoreButton = add<ButtonSprite>({.at = design(944, 75) + Point{500, 0}, .scale = layoutScale()},
+                                       "Zef_more_games_sunnybrook.png");
   engine().setInputEnabled(true);
 }
 

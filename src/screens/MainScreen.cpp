@@ -4,6 +4,7 @@
 
 #include "bridge/AdSponsor.h"
 #include "bridge/Promora.h"
+#include "engine/Button.h"
 #include "engine/DrawList.h"
 #include "engine/Emitter.h"
 #include "engine/Engine.h"
@@ -67,7 +68,7 @@ void MainScreen::addTitle() {
 }
 
 void MainScreen::addSoundButton() {
-  soundButton = add<Sprite>({.at = design(950, 700), .z = 5, .scale = 0}, soundButtonPicture());
+  soundButton = add<ButtonSprite>({.at = design(950, 700), .z = 5, .scale = 0}, soundButtonPicture());
   soundButton->run(wait(1.2s),
                    scaleTo(0.5s, layoutScale(), Ease::BackOut),
                    forever(together(rotateBy(0.5s, 360), hop(0.5s, 10, 4)),
@@ -77,7 +78,7 @@ void MainScreen::addSoundButton() {
 
 void MainScreen::addSideButtons() {
   const auto addButton = [this](Point place, std::string_view picture) {
-    return add<Sprite>({.at = place, .z = 12, .scale = layoutScale()}, picture);
+    return add<ButtonSprite>({.at = place, .z = 12, .scale = layoutScale()}, picture);
   };
   sidePanel = add<Sprite>({.at = design(90, 384), .z = 11, .scale = layoutScale()}, "Main_Sc_panel_tovin.png");
   videoButton = addButton(design(90, 663), "Main_Sc_You-tube_tovin.png");
@@ -94,7 +95,7 @@ void MainScreen::addIconAd() {
 }
 
 void MainScreen::addPlayButton() {
-  playButton = add<Sprite>({.at = design(157, 89), .z = 15, .scale = 0}, "Main_Sc_play_btn_tovin.png");
+  playButton = add<ButtonSprite>({.at = design(157, 89), .z = 15, .scale = 0}, "Main_Sc_play_btn_tovin.png");
   playButton->run(wait(1s),
                   together(scaleTo(0.5s, layoutScale(), Ease::BackOut), hop(0.5s, 50, 2)),
                   forever(wait(1.7s), hopSideways(-30), hopSideways(30), hopSideways(60), hopSideways(-60), wait(1s)));

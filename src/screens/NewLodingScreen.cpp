@@ -4,6 +4,7 @@
 
 #include "bridge/AdSponsor.h"
 #include "bridge/Promora.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
@@ -73,10 +74,10 @@ void NewLodingScreen::addScenery() {
 
 void NewLodingScreen::addButtons() {
   const Point corner = design(716, 105);
-  videoButton = gameLayer->add<Sprite>({.at = corner + Point{60, 100}, .z = 12, .scale = Scale{layoutScale(), 1}},
-                                       art::videoButton);
-  moreGamesButton = gameLayer->add<Sprite>({.at = corner + Point{180, 100}, .z = 100, .scale = designScale(1, 1)},
-                                           art::moreGamesButton);
+  videoButton = gameLayer->add<ButtonSprite>({.at = corner + Point{60, 100}, .z = 12, .scale = Scale{layoutScale(), 1}},
+                                             art::videoButton);
+  moreGamesButton = gameLayer->add<ButtonSprite>({.at = corner + Point{180, 100}, .z = 100, .scale = designScale(1, 1)},
+                                                 art::moreGamesButton);
 }
 
 void NewLodingScreen::addProgress() {

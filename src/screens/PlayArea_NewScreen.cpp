@@ -1,8 +1,8 @@
 #include "screens/PlayArea_NewScreen.h"
 
 #include "bridge/Promora.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Sprite.h"
 #include "state/Layout.h"
 #include "state/Levels.h"
 
@@ -10,7 +10,7 @@ namespace cookplay {
 
 PlayArea_NewScreen::PlayArea_NewScreen()
     : RankedLevelGrid({1, 3, 5, 7, 6, 4, 2}),
-      closeButton(add<Sprite>({.at = design(979, 662) + Point{-10, 10}}, "close_btn_New_tovin.png")) {}
+      closeButton(add<ButtonSprite>({.at = design(979, 662) + Point{-10, 10}}, "close_btn_New_tovin.png")) {}
 
 void PlayArea_NewScreen::pressOwnButtonAt(Point world) {
   RankedLevelGrid::pressOwnButtonAt(world);

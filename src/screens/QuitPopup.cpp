@@ -1,5 +1,6 @@
 #include "screens/QuitPopup.h"
 
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/Tweens.h"
@@ -22,8 +23,8 @@ QuitPopup::QuitPopup() {
   dimLayer = add<ColorLayer>({.scale = 1.5 * layoutScale()}, Color{10, 10, 10, 210});
   popupLayer = add<Layer>({.scale = 0});
   popupLayer->add<Sprite>({.at = design(512, 384), .scale = layoutScale()}, "QuitPopup.png");
-  quitButton = popupLayer->add<Sprite>({.at = design(390, 305), .scale = layoutScale()}, "QuitPopupBtn_1.png");
-  stayButton = popupLayer->add<Sprite>({.at = design(630, 305), .scale = layoutScale()}, "QuitPopupBtn_2.png");
+  quitButton = popupLayer->add<ButtonSprite>({.at = design(390, 305), .scale = layoutScale()}, "QuitPopupBtn_1.png");
+  stayButton = popupLayer->add<ButtonSprite>({.at = design(630, 305), .scale = layoutScale()}, "QuitPopupBtn_2.png");
   popupLayer->run(wait(0.2s), scaleTo(0.2s, layoutScale(), Ease::ElasticInOut));
 }
 

@@ -1,6 +1,7 @@
 #include "panel/SettingPanel.h"
 
 #include "support/DishTest.h"
+#include "support/LostPictureTest.h"
 
 namespace cookplay {
 namespace {
@@ -45,6 +46,18 @@ TEST_F(Panel, TheNextStepButtonWorksOnlyOnceItIsLit) {
   player.tap(nextStepButton);
   EXPECT_EQ(state().NoddlesPart, 1);
   EXPECT_EQ(game.screenName(), "NoddlesView");
+}
+
+class PanelWithoutNextStepPicture : public LostPictureTest {
+ protected:
+  PanelWithoutNextStepPicture() : LostPictureTest(nextStepButton) {}
+};
+
+TEST_F(PanelWithoutNextStepPicture, AFinishedStepIsLeftByATapWhereTheButtonStands) {
+  game.open(1, 0);
+  solve(player, 1, 0);
+  player.tap(placeOf(nextStepButton));
+  EXPECT_EQ(state().NoddlesPart, 1);
 }
 
 TEST_F(Panel, TheNextStepOfNoLevelLeadsNowhere) {

@@ -1,6 +1,7 @@
 #include "screens/MainScreen.h"
 
 #include "screens/ScreenTest.h"
+#include "support/LostPictureTest.h"
 
 namespace cookplay {
 namespace {
@@ -32,6 +33,21 @@ TEST_F(Menu, LeadsFromTheLaunchToADish) {
   player.tap(levelPicture(1));
   EXPECT_EQ(game.screenName(), "NoddlesView");
   EXPECT_EQ(engine().scenes().count(), 1);
+}
+
+class MenuWithoutPlayPicture : public LostPictureTest {
+ protected:
+  MenuWithoutPlayPicture() : LostPictureTest(playButton) {}
+};
+
+TEST_F(MenuWithoutPlayPicture, StillLeadsToTheDishes) {
+  game.open(Screen::MainMenu);
+  player.wait(2s);
+  player.tap(placeOf(playButton));
+  player.waitUntil("the grid", [this] { return game.screenName() == "NewLevelSelection"; });
+  player.wait(1.5s);
+  player.tap(levelPicture(1));
+  EXPECT_EQ(game.screenName(), "NoddlesView");
 }
 
 TEST_F(Menu, TakesNoInputAtFirstNorAfterThePlayTap) {

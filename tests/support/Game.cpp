@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -60,7 +61,12 @@ void Game::runFrame() {
 
 void Game::runFrameOf(Seconds length) {
   runningEngine->runFrame(length);
-  if (!platform.warnings.empty()) throw PlayFailure(platform.warnings.front());
+  const auto isExpected = [this](const std::string& warning) {
+    return std::ranges::any_of(expectedWarnings,
+                               [&warning](const std::string& part) { return warning.find(part) != warning.npos; });
+  };
+  const auto unexpected = std::ranges::find_if_not(platform.warnings, isExpected);
+  if (unexpected != platform.warnings.end()) throw PlayFailure(*unexpected);
 }
 
 std::string Game::screenName() const {

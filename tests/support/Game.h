@@ -6,10 +6,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "state/Routes.h"
+#include "support/AssetPath.h"
 #include "support/HeadlessPlatform.h"
 
 namespace cookplay {
@@ -23,10 +25,14 @@ class Game {
  public:
   static constexpr Seconds frameTime{1.0 / 60};
 
-  explicit Game(std::uint32_t seed = 1) : seed(seed) {}
+  explicit Game(std::uint32_t seed = 1, const std::string& assetsPath = builtAssetsPath())
+      : platform(assetsPath), seed(seed) {}
 
   // Set it up before starting; read it at any time. It keeps its store from one start to the next.
   HeadlessPlatform platform;
+  // Parts of the warnings that a test provokes on purpose, such as the name of a picture that it has taken away. A
+  // warning that holds one of them fails no frame, and stays in `platform.warnings` for the test to check.
+  std::vector<std::string> expectedWarnings;
 
   // Called around each frame, for whoever films or measures.
   std::function<void()> beforeFrame;
@@ -45,7 +51,7 @@ class Game {
 
   bool isStarted() const { return app != nullptr; }
 
-  // Throws PlayFailure if the game has warned of anything, such as a missing asset.
+  // Throws PlayFailure if the game has warned of anything that the test did not expect, such as a missing asset.
   void runFrame();
   void pause() { app->enterBackground(); }
   void resume() { app->enterForeground(); }

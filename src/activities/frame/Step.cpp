@@ -1,5 +1,6 @@
 #include "activities/frame/Step.h"
 
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "panel/SettingPanel.h"
 #include "state/Routes.h"
@@ -24,6 +25,10 @@ void Step::holdInput(Seconds time) { holdInputDuring(wait(time)); }
 
 Sprite* Step::addProp(std::string_view picture, Placement placement) {
   return activity.add<Sprite>(atLayoutScale(placement), picture);
+}
+
+Sprite* Step::addButton(std::string_view picture, Placement placement) {
+  return activity.add<ButtonSprite>(atLayoutScale(placement), picture);
 }
 
 Emitter* Step::addEmitter(std::string_view plist, Placement placement) {

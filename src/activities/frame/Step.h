@@ -62,6 +62,8 @@ class Step {
   // --- Props. They stand at the layout's scale unless the placement says otherwise.
 
   Sprite* addProp(std::string_view picture, Placement placement);
+  // A prop that the step presses by its box. If its picture is lost it keeps a button's size, and can still be pressed.
+  Sprite* addButton(std::string_view picture, Placement placement);
   // Stopped.
   Emitter* addEmitter(std::string_view plist, Placement placement);
 

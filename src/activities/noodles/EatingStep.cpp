@@ -63,7 +63,7 @@ class EatingStep final : public Step {
     offer(stick);
   }
 
-  Sprite* doneButton = addProp("SettingItem_done.png", {.at = design(710, 700), .scale = 0});
+  Sprite* doneButton = addButton("SettingItem_done.png", {.at = design(710, 700), .scale = 0});
   Eater eater{*this};
   NoodlePlate plate{*this, state().WhichSauce};
   ToppingList toppingList{*this, plate, [this](int kind) { countTopping(kind); }};

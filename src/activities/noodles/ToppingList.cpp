@@ -1,5 +1,7 @@
 #include "activities/noodles/ToppingList.h"
 
+#include "engine/Button.h"
+
 namespace cookplay::noodles {
 namespace {
 
@@ -30,7 +32,7 @@ void ToppingList::addButtons() {
   for (int kind = 1; kind <= toppingKinds; ++kind) {
     const Placement placement{.at = {list.width / 2, 85 + 140.0 * (kind - 1)}, .scale = layoutScale()};
     toppingButtons.push_back(
-        toppingScroll->content()->add<Sprite>(placement, numbered("noddle_topping_panel_%d.png", kind)));
+        toppingScroll->content()->add<ButtonSprite>(placement, numbered("noddle_topping_panel_%d.png", kind)));
   }
 }
 

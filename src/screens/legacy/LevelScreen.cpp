@@ -2,6 +2,7 @@
 
 #include "bridge/Promora.h"
 #include "engine/AssetFolder.h"
+#include "engine/Button.h"
 #include "engine/Emitter.h"
 #include "engine/Engine.h"
 #include "engine/Tweens.h"
@@ -50,20 +51,20 @@ LevelScreen::LevelScreen() {
 
 void LevelScreen::addHomeButton() {
   constexpr Point drop{0, -500};
-  homeButton = add<Sprite>({.at = design(65, 700) - drop, .scale = layoutScale()}, "level_Home.png");
+  homeButton = add<ButtonSprite>({.at = design(65, 700) - drop, .scale = layoutScale()}, "level_Home.png");
   homeButton->run(wait(2s), moveBy(0.3s, drop));
 }
 
 void LevelScreen::addDish() {
   constexpr Point rise{0, 1024};
-  dish = add<Sprite>({.at = design(523, 355) - rise, .scale = layoutScale()}, dishPicture(state().WhichLevel));
+  dish = add<ButtonSprite>({.at = design(523, 355) - rise, .scale = layoutScale()}, dishPicture(state().WhichLevel));
   dish->run(wait(1s), slideBy(0.3s, rise));
   heading = dish->add<LevelHeading>({.at = headingPlace(*dish)}, state().WhichLevel);
 }
 
 Sprite* LevelScreen::addArrow(Direction direction, Point place, Seconds delay) {
   const double spin = 1440.0 * static_cast<int>(direction);
-  auto* const arrow = add<Sprite>({.at = place, .scale = 0}, "level_Next.png");
+  auto* const arrow = add<ButtonSprite>({.at = place, .scale = 0}, "level_Next.png");
   arrow->setFlipped(direction == Direction::Previous);
   arrow->run(wait(delay),
              sound(sfx::slide),

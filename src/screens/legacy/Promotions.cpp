@@ -2,6 +2,7 @@
 
 #include "bridge/AdSponsor.h"
 #include "bridge/Promora.h"
+#include "engine/Button.h"
 #include "engine/Tweens.h"
 #include "screens/IconAdSlot.h"
 #include "state/Layout.h"
@@ -10,7 +11,7 @@
 namespace cookplay {
 
 Sprite* addMoreGamesButton(Node& screen, const Placement& placement) {
-  return screen.add<Sprite>(placement, "CP_EP_MORE.png");
+  return screen.add<ButtonSprite>(placement, "CP_EP_MORE.png");
 }
 
 void pressMoreGamesButton(Sprite& button, Scale resting) {
@@ -19,7 +20,7 @@ void pressMoreGamesButton(Sprite& button, Scale resting) {
 }
 
 Sprite* addVideoButton(Node& screen) {
-  auto* const button = screen.add<Sprite>({.at = design(943, 68), .z = 12, .scale = 0.5}, "YoutubeButton.png");
+  auto* const button = screen.add<ButtonSprite>({.at = design(943, 68), .z = 12, .scale = 0.5}, "YoutubeButton.png");
   button->run(forever(scaleTo(0.5s, 0.6 * layoutScale()), scaleTo(0.5s, 0.5 * layoutScale())));
   return button;
 }
