@@ -7,7 +7,6 @@
 #include <optional>
 
 namespace cookplay {
-
 namespace {
 
 // Watches the hand once. A tap is left to the caller; any other gesture is done as the hand showed it.
@@ -16,6 +15,28 @@ std::optional<Point> watchForATap(Player& player) {
   if (!showing) return std::nullopt;
   if (showing->isTap()) return showing->start();
   player.imitate(*showing);
+  return std::nullopt;
+}
+
+// Where a held tool works: the lower end of what is drawn of it, a little way up from its tip.
+Point workingEndOf(const Sighting& tool) {
+  const Rect drawn = Player::drawnPart(tool);
+  return {drawn.centre().x, drawn.bottom() + 0.15 * drawn.size.height};
+}
+
+// Where the food is drawn: all that can be seen of the first of these pictures that shows.
+std::optional<Rect> drawnFood(const std::vector<std::string>& food) {
+  for (const std::string& picture : food) {
+    const std::vector<Sighting> pieces = Player::findAll(picture);
+    if (pieces.empty()) continue;
+    Rect all = Player::drawnPart(pieces.front());
+    for (const Sighting& piece : pieces) {
+      const Rect drawn = Player::drawnPart(piece);
+      all = Rect::between({std::min(all.left(), drawn.left()), std::min(all.bottom(), drawn.bottom())},
+                          {std::max(all.right(), drawn.right()), std::max(all.top(), drawn.top())});
+    }
+    return all;
+  }
   return std::nullopt;
 }
 
@@ -58,22 +79,6 @@ void feedTheWayTheHandShowed(Player& player, const std::vector<std::string>& foo
       again.path.push_back(from + (shown.end() - from) * (static_cast<double>(frame) / frames));
     }
     player.imitate(again);
-  });
-}
-
-void followHandAndStirWith(Player& player, const std::string& stirrer) {
-  player.keepTrying("the hand and the stirring to lead to the end", Player::isStepDone, [&] {
-    const std::optional<HandShowing> showing = player.watchHand();
-    if (!showing) return;
-    const std::vector<Sighting> tools = Player::findAll(stirrer);
-    if (!showing->isTap() || tools.empty() || !tools.front().box.contains(showing->start())) {
-      player.imitate(*showing);
-      return;
-    }
-    const Size drawn = Player::drawnPart(tools.front()).size;
-    player.press(showing->start());
-    player.circle(showing->start(), {0.3 * drawn.width, 0.05 * drawn.height}, 5s);
-    player.lift();
   });
 }
 
@@ -203,26 +208,6 @@ void spoonSoupTo(Player& player, const std::string& spoon, const std::string& so
   }
   player.lift();
   player.wait(3s);
-}
-
-Point workingEndOf(const Sighting& tool) {
-  const Rect drawn = Player::drawnPart(tool);
-  return {drawn.centre().x, drawn.bottom() + 0.15 * drawn.size.height};
-}
-
-std::optional<Rect> drawnFood(const std::vector<std::string>& food) {
-  for (const std::string& picture : food) {
-    const std::vector<Sighting> pieces = Player::findAll(picture);
-    if (pieces.empty()) continue;
-    Rect all = Player::drawnPart(pieces.front());
-    for (const Sighting& piece : pieces) {
-      const Rect drawn = Player::drawnPart(piece);
-      all = Rect::between({std::min(all.left(), drawn.left()), std::min(all.bottom(), drawn.bottom())},
-                          {std::max(all.right(), drawn.right()), std::max(all.top(), drawn.top())});
-    }
-    return all;
-  }
-  return std::nullopt;
 }
 
 void stirWhereTheHandTaps(Player& player, const std::string& tool, const std::vector<std::string>& food,

@@ -16,10 +16,6 @@ namespace cookplay {
 // Follows the hand until the step's button is ready.
 void followHandToTheEnd(Player& player);
 
-// The same, but where the hand taps on the tool of this picture, the player holds the tool there and stirs with it in
-// small rounds, as a child stirs what the tool stands in, until the hand would have come back.
-void followHandAndStirWith(Player& player, const std::string& stirrer);
-
 // Waits for the hand and watches one showing of it.
 HandShowing watchHandOnce(Player& player);
 
@@ -63,12 +59,6 @@ Point partOfDrawing(const Sighting& sprite, Point fraction);
 // For a spoon that no hand points at: takes it by the knob at the upper right of its drawing, dips the scoop at its
 // lower left into the soup (the lower part of its drawing, under the steam) and brings the scoop to `mouth`.
 void spoonSoupTo(Player& player, const std::string& spoon, const std::string& soup, Point mouth);
-
-// Where a held tool works: the lower end of what is drawn of it, a little way up from its tip.
-Point workingEndOf(const Sighting& tool);
-
-// Where the food is drawn: all that can be seen of the first of these pictures that shows.
-std::optional<Rect> drawnFood(const std::vector<std::string>& food);
 
 // Presses where the hand taps the tool and stirs with it, its working end going round the middle of the food, until
 // `done`. The tool's handle stays under the finger as it is carried, so the player sees where its end goes.

@@ -187,7 +187,9 @@ std::vector<Playthrough> springRollPlaythroughs() {
 
 std::vector<Playthrough> springRollByHand() {
   return {followHandToTheEnd,
-          [](Player& player) { followHandAndStirWith(player, whisk); },
+          [](Player& player) {
+            stirWhereTheHandTaps(player, whisk, {"p1_srv_ani_mix_*.png", "p1_srv_kadai_item?.png"}, Player::isStepDone);
+          },
           followHandToTheEnd,
           followHandToTheEnd,
           springroll::eatEverythingByHand};
