@@ -50,14 +50,15 @@ struct Examined {
   std::string_view problem;
 };
 
-// A PNG file opens with a fixed text and then chunks, up to the one named IEND. A chunk is its length and its name in
-// four bytes each, its data and a checksum of four. The first, IHDR, opens with the width and the height. Numbers are
-// big-endian. Walking the chunks finds a file that was cut short, without decoding it.
+// A PNG file opens with a fixed text and its first chunk, IHDR, whose data opens with the width and the height as
+// big-endian numbers of four bytes. It ends with the empty chunk IEND: its length, 0, its name and a checksum of four
+// bytes. A file that was cut short lacks that end, which tells it without decoding the picture or reading the chunks
+// between.
 Examined examinePng(const std::string& path) {
   using namespace std::string_view_literals;
   constexpr std::string_view opening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
-  constexpr off_t signatureSize = 8;
-  constexpr off_t chunkFrame = 12;
+  constexpr std::string_view ending = "\0\0\0\0IEND"sv;
+  constexpr off_t checksumSize = 4;
   const ReadOnlyFile file(path);
   std::array<char, opening.size() + 8> bytes{};
   if (!file.readAt(bytes, 0)) return {std::nullopt, "is not a PNG picture"};
@@ -67,16 +68,13 @@ Examined examinePng(const std::string& path) {
                   numberAt(header, opening.size() + 4) / pixelsPerUnit};
   if (size.width == 0 || size.height == 0) return {std::nullopt, "is damaged: it has no pixels"};
 
-  const off_t fileSize = file.size();
-  std::array<char, 8> chunk{};
-  for (off_t at = signatureSize; at + chunkFrame <= fileSize && file.readAt(chunk, at);) {
-    const std::string_view lengthAndName(chunk.data(), chunk.size());
-    const off_t end = at + chunkFrame + numberAt(lengthAndName, 0);
-    if (end > fileSize) break;
-    if (lengthAndName.substr(4) == "IEND") return {size, {}};
-    at = end;
+  std::array<char, ending.size()> tail{};
+  const off_t tailStart = file.size() - checksumSize - std::ssize(tail);
+  if (tailStart < std::ssize(bytes) || !file.readAt(tail, tailStart) ||
+      std::string_view(tail.data(), tail.size()) != ending) {
+    return {std::nullopt, "is damaged: it is cut short"};
   }
-  return {std::nullopt, "is damaged: it is cut short"};
+  return {size, {}};
 }
 
 }  // namespace
