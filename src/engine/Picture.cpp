@@ -1,12 +1,8 @@
 #include "engine/Picture.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
-#include <span>
+#include <fstream>
 
 namespace cookplay {
 namespace {
@@ -19,30 +15,6 @@ std::uint32_t numberAt(std::string_view bytes, std::size_t offset) {
   for (const char byte : bytes.substr(offset, 4)) number = number << 8 | static_cast<unsigned char>(byte);
   return number;
 }
-
-// Reads a few bytes at a time, far apart, for which a buffer would fill in vain.
-class ReadOnlyFile {
- public:
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system's own interface.
-  explicit ReadOnlyFile(const std::string& path) : descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-  ~ReadOnlyFile() {
-    if (descriptor >= 0) ::close(descriptor);
-  }
-
-  // False unless all of them are there.
-  bool readAt(std::span<char> bytes, off_t at) const {
-    return descriptor >= 0 && ::pread(descriptor, bytes.data(), bytes.size(), at) == std::ssize(bytes);
-  }
-  off_t size() const {
-    struct stat status {};
-    return descriptor >= 0 && ::fstat(descriptor, &status) == 0 ? status.st_size : 0;
-  }
-
- private:
-  int descriptor;
-};
 
 // The size that a picture shows at, or what is wrong with its file.
 struct Examined {
@@ -58,10 +30,10 @@ Examined examinePng(const std::string& path) {
   using namespace std::string_view_literals;
   constexpr std::string_view opening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
   constexpr std::string_view ending = "\0\0\0\0IEND"sv;
-  constexpr off_t checksumSize = 4;
-  const ReadOnlyFile file(path);
+  constexpr std::streamoff checksumSize = 4;
+  std::ifstream file(path, std::ios::binary);
   std::array<char, opening.size() + 8> bytes{};
-  if (!file.readAt(bytes, 0)) return {std::nullopt, "is not a PNG picture"};
+  if (!file.read(bytes.data(), bytes.size())) return {std::nullopt, "is not a PNG picture"};
   const std::string_view header(bytes.data(), bytes.size());
   if (!header.starts_with(opening)) return {std::nullopt, "is not a PNG picture"};
   const Size size{numberAt(header, opening.size()) / pixelsPerUnit,
@@ -69,8 +41,8 @@ Examined examinePng(const std::string& path) {
   if (size.width == 0 || size.height == 0) return {std::nullopt, "is damaged: it has no pixels"};
 
   std::array<char, ending.size()> tail{};
-  const off_t tailStart = file.size() - checksumSize - std::ssize(tail);
-  if (tailStart < std::ssize(bytes) || !file.readAt(tail, tailStart) ||
+  const std::streamoff tailStart = file.seekg(0, std::ios::end).tellg() - checksumSize - std::ssize(tail);
+  if (tailStart < std::ssize(bytes) || !file.seekg(tailStart).read(tail.data(), tail.size()) ||
       std::string_view(tail.data(), tail.size()) != ending) {
     return {std::nullopt, "is damaged: it is cut short"};
   }
