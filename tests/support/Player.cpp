@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numbers>
 
@@ -262,17 +263,20 @@ std::optional<HandShowing> Player::watchHand(Seconds patience) {
   return std::nullopt;
 }
 
-void Player::imitate(const HandShowing& showing) {
+void Player::trace(const HandShowing& showing) {
   press(showing.start());
-  if (!showing.isTap()) {
-    for (auto point = std::next(showing.path.begin()); point != showing.path.end(); ++point) {
-      if (*point == fingerPoint) {
-        runFrame();
-      } else {
-        move(*point);
-      }
+  if (showing.isTap()) return;
+  for (auto point = std::next(showing.path.begin()); point != showing.path.end(); ++point) {
+    if (*point == fingerPoint) {
+      runFrame();
+    } else {
+      move(*point);
     }
   }
+}
+
+void Player::imitate(const HandShowing& showing) {
+  trace(showing);
   lift();
 }
 

@@ -120,6 +120,8 @@ class Player {
   // Does what the hand showed, in the hand's own time: presses on its fingertip where it came into sight, goes where
   // it went and lifts where it left. Where it tapped, taps.
   void imitate(const HandShowing& showing);
+  // The same, but the finger stays down at the end, for what the pictures ask next.
+  void trace(const HandShowing& showing);
   // Watches the hand once and does the same. False if no hand showed itself.
   bool followHand();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <numbers>
 #include <optional>
 
@@ -42,9 +41,7 @@ std::optional<Rect> drawnFood(const std::vector<std::string>& food) {
 
 }  // namespace
 
-void followHandToTheEnd(Player& player) {
-  player.keepTrying("the hand to lead to the end", Player::isStepDone, [&] { player.followHand(); });
-}
+void followHandToTheEnd(Player& player) { followHandUntil(player, Player::isStepDone); }
 
 HandShowing watchHandOnce(Player& player) {
   std::optional<HandShowing> showing;
@@ -53,17 +50,6 @@ HandShowing watchHandOnce(Player& player) {
       [&] { return showing.has_value(); },
       [&] { showing = player.watchHand(); });
   return *showing;
-}
-
-void followWithoutLifting(Player& player, const HandShowing& showing) {
-  player.press(showing.start());
-  for (auto point = std::next(showing.path.begin()); point != showing.path.end(); ++point) {
-    if (*point == player.finger()) {
-      player.wait(Game::frameTime);
-    } else {
-      player.move(*point);
-    }
-  }
 }
 
 void feedTheWayTheHandShowed(Player& player, const std::vector<std::string>& foods) {

@@ -19,10 +19,6 @@ void followHandToTheEnd(Player& player);
 // Waits for the hand and watches one showing of it.
 HandShowing watchHandOnce(Player& player);
 
-// Presses where the hand came into sight and goes where it went, in the hand's own time, and keeps the finger down
-// for what the pictures ask next.
-void followWithoutLifting(Player& player, const HandShowing& showing);
-
 // For a hand that shows the way only until it is first followed, as the eater's does: follows it once, and then
 // carries each piece of food that is left from where it lies to where the hand led, in the hand's own time, until the
 // step's button is ready. Of several kinds of food, the first that can be seen is taken first.

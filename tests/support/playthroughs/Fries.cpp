@@ -132,7 +132,7 @@ void cutFaceWithKnifeFrom(Player& player, Point knife) {
 void cutPotatoByHand(Player& player) {
   const HandShowing toThePotato = watchHandOnce(player);
   const int picks = player.heard(sfx::pick);
-  followWithoutLifting(player, toThePotato);
+  player.trace(toThePotato);
   if (player.heard(sfx::pick) > picks) {
     strokeDownEachStrip(player);
   } else {

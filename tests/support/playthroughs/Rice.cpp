@@ -144,22 +144,16 @@ std::vector<Playthrough> riceByHand() {
   // soup as the spoon invites.
   const auto eatRiceAndSoup = [](Player& player) {
     const std::string rice = "eattingview_rv_p6_bowlrice.png";
-    std::optional<HandShowing> showing;
-    player.keepTrying(
-        "a hand to show the way",
-        [&] { return showing.has_value(); },
-        [&] {
-          showing = player.watchHand();
-          if (showing) player.imitate(*showing);
-        });
+    const HandShowing showing = watchHandOnce(player);
+    player.imitate(showing);
     player.keepTrying("the last mouthful", Player::isStepDone, [&] {
       if (Player::sees(rice)) {
         player.press(partOfDrawing(Player::find(rice), {0.5, 0.5}));
-        player.glideTo(showing->end());
+        player.glideTo(showing.end());
         player.lift();
         player.wait(2.5s);
       }
-      spoonSoupTo(player, "eattingview_rv_p6_soup_spoon.png", "eattingview_rv_p6_soup.png", showing->end());
+      spoonSoupTo(player, "eattingview_rv_p6_soup_spoon.png", "eattingview_rv_p6_soup.png", showing.end());
     });
   };
   const auto washRice = [](Player& player) {
